@@ -1,0 +1,30 @@
+# orbelin_core_library(NAME SOURCES ... DEPS ...): a plain C++ library of the core.
+function(orbelin_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# orbelin_gtest(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# Tests run in the C locale so number texts use ".".
+function(orbelin_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "LC_ALL=C;ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orbelin_qtest(NAME SOURCES ... DEPS ...): a Qt Test executable; runs offscreen unless a display is set.
+function(orbelin_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "LC_ALL=C;ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}"
+    TIMEOUT 600)
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The core keeps every text in CP1251, as the data files are. These are the
+// only conversions to and from Unicode; widgets, the terminal and file names
+// convert here.
+namespace platform {
+
+// CP1251 bytes to UTF-8. Every byte has a form; 0x98 (unassigned) maps to U+0098.
+std::string ToUtf8(std::string_view cp1251);
+
+// UTF-8 to CP1251. Throws TError naming the first character that has no
+// CP1251 form, or the first malformed byte.
+std::string FromUtf8(std::string_view utf8);
+
+// A readable Russian literal in the source, converted once to CP1251.
+inline std::string Cp(std::string_view utf8) { return FromUtf8(utf8); }
+
+// Case mapping in CP1251 (Latin and Cyrillic letters, Ё/ё and the other
+// letters of the code page's upper half).
+char LowerChar(char c);
+char UpperChar(char c);
+std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view text);
+
+bool IsDigit(char c);
+
+} // namespace platform

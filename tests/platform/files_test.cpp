@@ -1,0 +1,43 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("orbelin-files-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "Gra" / "Alg");
+        std::ofstream(dir / "Gra" / "Alg" / "t1.gra", std::ios::binary) << std::string("a\0b", 3);
+        platform::SetDataDirectory(dir.string());
+    }
+    void TearDown() override {
+        platform::SetDataDirectory("");
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(Files, BackslashPathsResolveAgainstTheDataDirectory) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes("Gra\\Alg\\t1.gra", bytes));
+    EXPECT_EQ(bytes, std::string("a\0b", 3));
+    EXPECT_TRUE(platform::FileExists("gra\\ALG\\T1.GRA")); // written for a case-blind file system
+    EXPECT_FALSE(platform::FileExists("Gra\\missing.gra"));
+    EXPECT_FALSE(platform::ReadFileBytes("Gra\\missing.gra", bytes));
+}
+
+TEST_F(Files, AtomicWriteReplacesTheWholeFile) {
+    ASSERT_TRUE(platform::WriteFileAtomically("stat.st1", "first"));
+    ASSERT_TRUE(platform::WriteFileAtomically("stat.st1", "second"));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes("stat.st1", bytes));
+    EXPECT_EQ(bytes, "second");
+    EXPECT_FALSE(fs::exists(dir / "stat.st1.tmp"));
+    EXPECT_FALSE(platform::WriteFileAtomically("no\\such\\dir\\x.st1", "x"));
+}
