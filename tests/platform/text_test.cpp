@@ -34,6 +34,8 @@ TEST(Text, CaseMappingCoversCyrillic) {
     EXPECT_EQ(UpperChar('\xFF'), '\xDF');
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        if (LowerChar(c) != c) EXPECT_EQ(UpperChar(LowerChar(c)), c) << b;
+        if (LowerChar(c) != c) {
+            EXPECT_EQ(UpperChar(LowerChar(c)), c) << b;
+        }
     }
 }
