@@ -1,0 +1,10 @@
+#include "stats/topic_counters.h"
+
+void TTopicCounters::Count(std::size_t topic, bool right) {
+    if (topic >= Counters_.size()) return;
+    ++(right ? Counters_[topic].Right : Counters_[topic].Wrong);
+}
+
+void TTopicCounters::Zero() {
+    for (auto& counter : Counters_) counter = TTopicCounter{};
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Right and wrong training verdicts per topic, in the order of the
+// catalogue's flat topic list; they live in memory until a save empties them.
+struct TTopicCounter {
+    std::int32_t Right = 0;
+    std::int32_t Wrong = 0;
+};
+
+class TTopicCounters {
+public:
+    // Sizes the table for the catalogue's topics, all zero.
+    void Resize(std::size_t topics) { Counters_.assign(topics, TTopicCounter{}); }
+    std::size_t Size() const { return Counters_.size(); }
+    const TTopicCounter& operator[](std::size_t topic) const { return Counters_.at(topic); }
+
+    // A verdict for a topic outside the table is not counted.
+    void Count(std::size_t topic, bool right);
+    void Zero();
+
+private:
+    std::vector<TTopicCounter> Counters_;
+};
