@@ -1,0 +1,186 @@
+#include "platform/qt/qt_canvas.h"
+
+#include "platform/qt/api_font.h"
+#include "platform/qt/symbol_font.h"
+#include "platform/text.h"
+
+#include <QPolygon>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kDotsPerMeter = 3780; // 96 dots per inch
+
+QColor ToQt(TColor c) { return QColor(c.R, c.G, c.B); }
+
+class TQtPicture : public TPicture {
+public:
+    explicit TQtPicture(QImage image) : Image(std::move(image)) {}
+    int Width() const override { return Image.width(); }
+    int Height() const override { return Image.height(); }
+    QImage Image;
+};
+
+bool IsSymbolFace(const std::string& name) { return name == "Symbo2"; }
+
+} // namespace
+
+TQtCanvas::TQtCanvas(int width, int height) { Resize(width, height); }
+
+TQtCanvas::~TQtCanvas() { Flush(); }
+
+void TQtCanvas::Resize(int width, int height) {
+    Flush();
+    Surface = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    Surface.setDotsPerMeterX(kDotsPerMeter);
+    Surface.setDotsPerMeterY(kDotsPerMeter);
+    Surface.fill(Qt::white);
+    CachedMetrics.reset();
+}
+
+const QImage& TQtCanvas::Image() {
+    Flush();
+    return Surface;
+}
+
+void TQtCanvas::Flush() { ActivePainter.reset(); }
+
+QPainter& TQtCanvas::Painter() {
+    if (!ActivePainter) {
+        ActivePainter = std::make_unique<QPainter>(&Surface);
+        ActivePainter->setRenderHint(QPainter::TextAntialiasing);
+    }
+    return *ActivePainter;
+}
+
+void TQtCanvas::SetFontName(const std::string& name) {
+    if (name == Name) return;
+    Name = name;
+    CachedFont.reset();
+    CachedMetrics.reset();
+}
+
+void TQtCanvas::SetFontSize(int points) {
+    if (points == Size) return;
+    Size = points;
+    CachedFont.reset();
+    CachedMetrics.reset();
+}
+
+void TQtCanvas::SetFontStyle(std::uint8_t style) {
+    if (style == Style) return;
+    Style = style;
+    CachedFont.reset();
+    CachedMetrics.reset();
+}
+
+const QFont& TQtCanvas::Font() {
+    if (!CachedFont) {
+        QFont f(FamilyForFace(platform::ToUtf8(Name)));
+        f.setPointSize(std::max(Size, 1));
+        f.setBold(Style & fsBold);
+        f.setItalic(Style & fsItalic);
+        f.setUnderline(Style & fsUnderline);
+        f.setStrikeOut(Style & fsStrikeOut);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        CachedFont = f;
+    }
+    return *CachedFont;
+}
+
+const QFontMetrics& TQtCanvas::Metrics() {
+    if (!CachedMetrics) CachedMetrics.emplace(Font(), &Surface);
+    return *CachedMetrics;
+}
+
+QString TQtCanvas::Unicode(const std::string& text) const {
+    return IsSymbolFace(Name) ? SymbolToUnicode(text) : QString::fromStdString(platform::ToUtf8(text));
+}
+
+int TQtCanvas::TextWidth(const std::string& text) { return Metrics().horizontalAdvance(Unicode(text)); }
+
+int TQtCanvas::TextHeight(const std::string& text) { return text.empty() ? 0 : Metrics().height(); }
+
+void TQtCanvas::TextOut(int x, int y, const std::string& text) {
+    const QString s = Unicode(text);
+    QPainter& p = Painter();
+    const QFontMetrics& m = Metrics();
+    if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, m.horizontalAdvance(s), m.height(), ToQt(Brush));
+    p.setFont(Font());
+    p.setPen(ToQt(FontColour));
+    p.drawText(x, y + m.ascent(), s);
+}
+
+void TQtCanvas::ApplyPen(QPainter& p) const {
+    QPen pen(ToQt(Pen));
+    pen.setWidth(std::max(PenW, 1));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+}
+
+void TQtCanvas::ApplyBrush(QPainter& p) const {
+    if (BrushKind == TBrushStyle::Clear) p.setBrush(Qt::NoBrush);
+    else p.setBrush(ToQt(Brush));
+}
+
+void TQtCanvas::Line(int x1, int y1, int x2, int y2) {
+    QPainter& p = Painter();
+    const int w = std::max(PenW, 1);
+    if (x1 == x2 && y1 == y2) {
+        p.fillRect(x1 - w / 2, y1 - w / 2, w, w, ToQt(Pen));
+        return;
+    }
+    // A pen of width w covers the w pixels starting at the line, as the
+    // layout's offsets expect.
+    p.setRenderHint(QPainter::Antialiasing, x1 != x2 && y1 != y2);
+    ApplyPen(p);
+    const double shift = (w % 2 == 1) ? 0.5 : 0.0;
+    const double ox = (y1 == y2) ? 0.0 : shift + (w - 1) / 2;
+    const double oy = (x1 == x2) ? 0.0 : shift + (w - 1) / 2;
+    p.drawLine(QPointF(x1 + ox, y1 + oy), QPointF(x2 + ox, y2 + oy));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TQtCanvas::Rectangle(int left, int top, int right, int bottom) {
+    QPainter& p = Painter();
+    if (BrushKind == TBrushStyle::Solid) p.fillRect(left, top, right - left, bottom - top, ToQt(Brush));
+    const int w = std::max(PenW, 1);
+    const QColor c = ToQt(Pen);
+    p.fillRect(left, top, right - left, w, c);
+    p.fillRect(left, bottom - w, right - left, w, c);
+    p.fillRect(left, top, w, bottom - top, c);
+    p.fillRect(right - w, top, w, bottom - top, c);
+}
+
+void TQtCanvas::FillRect(int left, int top, int right, int bottom) {
+    Painter().fillRect(left, top, right - left, bottom - top, ToQt(Brush));
+}
+
+void TQtCanvas::Polygon(const std::vector<TPoint>& points) {
+    QPolygon poly;
+    for (const auto& pt : points) poly << QPoint(pt.X, pt.Y);
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    ApplyPen(p);
+    ApplyBrush(p);
+    p.drawPolygon(poly);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+std::unique_ptr<TPicture> TQtCanvas::LoadPicture(const std::string& hostPath) {
+    QImage image(QString::fromStdString(hostPath));
+    if (image.isNull()) return nullptr;
+    return std::make_unique<TQtPicture>(std::move(image));
+}
+
+void TQtCanvas::DrawPicture(int x, int y, int width, int height, const TPicture& picture) {
+    const auto* qtPicture = dynamic_cast<const TQtPicture*>(&picture);
+    if (!qtPicture) return;
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(x, y, width, height), qtPicture->Image);
+}
+
+} // namespace platform::qt

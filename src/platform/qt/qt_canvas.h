@@ -1,0 +1,77 @@
+#pragma once
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+
+namespace platform::qt {
+
+// A canvas over a QPainter on an image it owns (96 dots per inch). Texts
+// are measured with QFontMetrics; the face "Symbo2" draws Symbol codes as
+// their Unicode glyphs. The image may be resized; the state stays.
+class TQtCanvas : public TCanvas {
+public:
+    TQtCanvas(int width, int height);
+    ~TQtCanvas() override;
+
+    void Resize(int width, int height);
+    const QImage& Image();
+    // Ends painting so the image can be read or saved; painting resumes at
+    // the next drawing call.
+    void Flush();
+
+    void SetFontName(const std::string& name) override;
+    std::string FontName() const override { return Name; }
+    void SetFontSize(int points) override;
+    int FontSize() const override { return Size; }
+    void SetFontStyle(std::uint8_t style) override;
+    std::uint8_t FontStyle() const override { return Style; }
+    void SetFontColor(TColor color) override { FontColour = color; }
+    TColor FontColor() const override { return FontColour; }
+    void SetBrushColor(TColor color) override { Brush = color; }
+    TColor BrushColor() const override { return Brush; }
+    void SetBrushStyle(TBrushStyle style) override { BrushKind = style; }
+    TBrushStyle BrushStyle() const override { return BrushKind; }
+    void SetPenColor(TColor color) override { Pen = color; }
+    TColor PenColor() const override { return Pen; }
+    void SetPenWidth(int width) override { PenW = width; }
+    int PenWidth() const override { return PenW; }
+
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+    void Polygon(const std::vector<TPoint>& points) override;
+    std::unique_ptr<TPicture> LoadPicture(const std::string& hostPath) override;
+    void DrawPicture(int x, int y, int width, int height, const TPicture& picture) override;
+
+private:
+    QPainter& Painter();
+    const QFont& Font();
+    const QFontMetrics& Metrics();
+    QString Unicode(const std::string& text) const;
+    void ApplyPen(QPainter& p) const;
+    void ApplyBrush(QPainter& p) const;
+
+    QImage Surface;
+    std::unique_ptr<QPainter> ActivePainter;
+    std::optional<QFont> CachedFont;
+    std::optional<QFontMetrics> CachedMetrics;
+
+    std::string Name = "Courier New";
+    int Size = 10;
+    std::uint8_t Style = 0;
+    TColor FontColour;
+    TColor Brush = kWhite;
+    TBrushStyle BrushKind = TBrushStyle::Solid;
+    TColor Pen;
+    int PenW = 1;
+};
+
+} // namespace platform::qt
