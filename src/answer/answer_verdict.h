@@ -1,0 +1,31 @@
+#pragma once
+#include "answer/answer_model.h"
+
+#include <string>
+
+// The texts the answer check passes to its outcome handler, and the parts of
+// the check that need no window.
+
+const std::string& RightVerdictMessage();  // "Задача решена верно"
+const std::string& WrongVerdictMessage();  // "Задача решена неверно."
+
+enum class TOutcome { Right, Wrong, InputError, Other };
+
+// Verdicts and the calculator's three input errors by their message texts.
+TOutcome ClassifyOutcome(const std::string& message);
+
+// True for the subject of mathematics: its edition text contains "Матем".
+bool IsMathematicsEdition(const std::string& versionText);
+
+// Entries that look like formulas are shown for confirmation first: a "^",
+// a "sqrt" or more than one of "+-/*" in all typed texts together.
+bool NeedsPreview(const TAnswerModel& model);
+// The preview's markup: a heading, then per field its prompt and the
+// normalised entry as a formula.
+std::string PreviewText(const TAnswerModel& model);
+// The preview text without its formula markers, for when it cannot be shown.
+std::string PlainPreviewText(const std::string& previewText);
+
+// Judges the input: returns the verdict message, or the message of the
+// calculator's error.
+std::string JudgeAnswer(const TAnswerModel& model, bool mathematics);
