@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The answer set of a task, read from its answer specification: one record
+// per quoted prompt, and the extra values of every line as substitution
+// rules ("pattern=replacement") for the calculator.
+struct TAnswer {
+    std::string Text;  // the prompt or option text, formula markup
+    std::string Value; // the expected value, or the mark of an option
+};
+
+struct TEngineAnswer {
+    std::vector<TAnswer> Answers;
+    std::vector<std::string> Definitions;
+};
+
+// Clears the set and fills it from the specification; throws "Забыли " + a
+// double quote + " " for an unclosed quote, keeping the records before it.
+void ParseAnswers(TEngineAnswer& answers, const std::string& specification);
+
+// Drops spaces outside double quotes and folds sign pairs: "+-" and "-+" to
+// "-", "<>" and code 20 to the not-equal sign (code 254), "--" to "+" or,
+// between two opening parentheses, to nothing.
+void NormalizeSigns(std::string& text);
