@@ -1,0 +1,63 @@
+#pragma once
+#include "stats/stat_rows.h"
+#include "stats/topic_counters.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class TPictureButton;
+class TStatChart;
+
+// The training statistics window: one row per topic with counts, saved to
+// and opened from ".st1" files, with a chart of the rows beside the table.
+class TStatForm : public QDialog {
+    Q_OBJECT
+public:
+    // Asks for a file name (save or open); empty when cancelled.
+    using TFileDialog = std::function<QString(QWidget* parent, bool save)>;
+
+    explicit TStatForm(QWidget* parent);
+
+    // The command "Статистика" in training: lists the counters, shows the
+    // window modally centred on the main window, and zeroes every counter
+    // when the window closes after a save.
+    void ShowTraining(TTopicCounters& counters, const std::vector<std::string>& labels, QWidget* mainWindow);
+    // Lists the counters without showing the window.
+    void Fill(const TTopicCounters& counters, const std::vector<std::string>& labels);
+
+    void Reset();
+    // Ignored when the window holds 100 rows; the last row lays it out.
+    void AddRow(const std::string& label, std::int32_t right, std::int32_t wrong, bool last);
+    void Save();
+    void Open();
+
+    const std::vector<TStatRow>& Rows() const { return Rows_; }
+    bool SaveEnabled() const;
+    bool Saved() const { return Saved_; }
+
+    static void SetFileDialog(TFileDialog dialog);
+
+private:
+    void LayOut(int lastTop);
+    QLabel* RowLabel(const QLabel* model, const std::string& text);
+
+    QScrollArea* Box_;
+    QWidget* BoxContent_;
+    QLabel* HeadRight_;
+    QLabel* HeadWrong_;
+    std::array<QLabel*, 4> Templates_{};
+    TPictureButton* OpenButton_;
+    TPictureButton* SaveButton_;
+    TPictureButton* CloseButton_;
+    TStatChart* Chart_;
+    std::vector<TStatRow> Rows_;
+    std::vector<std::array<QLabel*, 4>> RowLabels_;
+    int WidestName_ = 260;
+    bool Saved_ = false;
+};
