@@ -1,2 +1,2 @@
-include(${CMAKE_CURRENT_SOURCE_DIR}/content_options.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/task_source.cmake)
 target_sources(orbelin-tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/generate_command.cpp)

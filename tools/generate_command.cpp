@@ -1,11 +1,11 @@
 // orbelin-tool generate: tasks of one grammar, as the trainer generates them.
 #include "grammar/engine.h"
-#include "grammar/source.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "tools/command.h"
 #include "tools/content_options.h"
+#include "tools/task_source.h"
 #include "grammar/integer.h"
 
 #include <cstdio>
@@ -83,19 +83,11 @@ int RunGenerate(const std::vector<std::string>& args) {
     if (!options.Value("--seed").empty()) platform::FixRandomSeed(static_cast<unsigned>(Count(options, "--seed", 0)));
     const int times = Count(options, "--times", 1);
     const std::string& file = options.Positional[0];
-    const TCipherKeys keys = FindCipherKeys(options, dataDir, platform::HostPath(file));
-    TEngine engine(keys);
+    const TTaskSource source(options, dataDir, file);
+    TEngine engine(source.Keys());
     engine.EvaluateExpressions = true;
-    std::string body; // --source: the grammar text as the trainer would decipher it
-    if (options.Has("--source")) {
-        const TCrypt crypt(keys);
-        body = crypt.Encipher(EncipherSource(crypt, ReadHostFile(platform::HostPath(file)))).substr(TCipherKeys::SignatureLength);
-    }
     for (int i = 1; i <= times; ++i) {
-        if (options.Has("--source"))
-            engine.GenerateFromText(file, body);
-        else
-            engine.Generate(file);
+        source.Generate(engine);
         TEngineAnswer answers;
         engine.BuildAnswers(answers);
         if (options.Has("--json"))

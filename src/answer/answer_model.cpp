@@ -59,12 +59,16 @@ std::string CategoryCaption(const std::string& recordText) {
     return caption;
 }
 
-bool TAnswerModel::SetTask(const TEngineAnswer& answers, int kind) {
+bool TAnswerModel::SetTask(const TEngineAnswer& answers, int kind) { return Set(answers, kind, true); }
+
+bool TAnswerModel::SetTaskInOrder(const TEngineAnswer& answers, int kind) { return Set(answers, kind, false); }
+
+bool TAnswerModel::Set(const TEngineAnswer& answers, int kind, bool shuffle) {
     if (!IsAnswerKind(kind)) return false;
     Clear();
     Kind_ = kind;
     Answers_ = answers;
-    if (kind >= akSingleChoice) Shuffle();
+    if (shuffle && kind >= akSingleChoice) Shuffle();
     if (kind == akMatching) BuildMatching();
     BuildInput();
     return true;

@@ -34,6 +34,8 @@ class TAnswerModel {
 public:
     // Replaces the task; a kind outside 0..7 is ignored and false returned.
     bool SetTask(const TEngineAnswer& answers, int kind);
+    // As SetTask, the records kept in the answer set's order (the tool).
+    bool SetTaskInOrder(const TEngineAnswer& answers, int kind);
     void Clear();
     void SetText(const std::string& text);
 
@@ -76,6 +78,7 @@ public:
     bool IsCorrect(bool mathematics) const;
 
 private:
+    bool Set(const TEngineAnswer& answers, int kind, bool shuffle);
     void Shuffle();
     void BuildInput();
     void BuildMatching();
