@@ -12,9 +12,12 @@ function(orbelin_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # The environment comes through a launcher: a list-valued ENVIRONMENT
+  # property does not survive test discovery (only its first entry is set).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;LC_ALL=C;ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "LC_ALL=C;ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

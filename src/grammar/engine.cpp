@@ -10,8 +10,10 @@
 
 namespace {
 
-// A rule text that outgrows this has references that feed themselves.
-constexpr std::size_t kMaxRuleText = 1 << 20;
+// A rule that outgrows this, or needs more expansions than this, has
+// references that feed themselves.
+constexpr std::size_t kMaxRuleText = 256 * 1024;
+constexpr int kMaxExpansions = 10000;
 
 std::string InRule(const TRule& rule) { return platform::Cp("В правиле номер ") + std::to_string(rule.Number); }
 
@@ -151,13 +153,13 @@ bool TEngine::ExpandReferences(TRule& rule) {
 
 void TEngine::ExpandAll(TRule& rule) {
     CheckNoCycle(rule);
-    while (ExpandReferences(rule))
-        if (rule.Text.size() > kMaxRuleText) ReferenceCycle(rule);
+    for (int expansions = 0; ExpandReferences(rule); ++expansions)
+        if (expansions > kMaxExpansions || rule.Text.size() > kMaxRuleText) ReferenceCycle(rule);
 }
 
 // Follows the references of the current texts from the rule; reaching a
 // rule that is still being followed is a cycle. References that only form
-// when texts are joined escape this, and the length bound catches them.
+// when texts are joined escape this; the bounds of ExpandAll catch them.
 void TEngine::CheckNoCycle(const TRule& start) const {
     enum class TMark { None, Open, Done };
     std::vector<TMark> marks(Rules.size(), TMark::None);

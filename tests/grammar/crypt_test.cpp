@@ -1,0 +1,92 @@
+#include "grammar/crypt.h"
+#include "grammar/source.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "test_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CryptTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = Dir.File(name);
+        EXPECT_TRUE(platform::WriteFileAtomically(path, bytes));
+        return path;
+    }
+
+    TTempDir Dir{"crypt"};
+    TCrypt Crypt{TestKeys()};
+};
+
+TEST_F(CryptTest, EncipherTwiceGivesTheText) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += static_cast<char>(i % 256);
+    EXPECT_NE(Crypt.Encipher(text), text);
+    EXPECT_EQ(Crypt.Encipher(Crypt.Encipher(text)), text);
+}
+
+TEST_F(CryptTest, StreamIsBothKeysFromPositionZero) {
+    const TCipherKeys keys = TestKeys();
+    const std::string zeros(1100, '\0');
+    const std::string stream = Crypt.Encipher(zeros);
+    for (std::size_t p : {0u, 317u, 318u, 1000u, 1001u, 1099u})
+        EXPECT_EQ(stream[p], static_cast<char>(keys.KeyA[p % 1001] ^ keys.KeyB[p % 318])) << p;
+}
+
+TEST_F(CryptTest, HeaderAndBodySplitAtTheSignature) {
+    const std::string file = Write("g.gra", Crypt.Encipher(TestKeys().Signature + "body"));
+    EXPECT_EQ(Crypt.ReadHeader(file), TestKeys().Signature);
+    EXPECT_EQ(Crypt.ReadBody(file), "body");
+    EXPECT_EQ(Crypt.ReadVerified(file), "body");
+}
+
+TEST_F(CryptTest, ShortFiles) {
+    const std::string exact = Write("exact", Crypt.Encipher(std::string(19, 'x')));
+    EXPECT_EQ(Crypt.ReadHeader(exact), std::string(19, 'x'));
+    EXPECT_EQ(Crypt.ReadBody(exact), "");
+    const std::string shorter = Write("short", Crypt.Encipher("abc"));
+    EXPECT_EQ(Crypt.ReadHeader(shorter), "abc");
+    EXPECT_EQ(Crypt.ReadBody(shorter), "");
+}
+
+TEST_F(CryptTest, ZeroByteInTheFileIsKept) {
+    // A plain byte equal to the stream byte enciphers to zero.
+    std::string plain = TestKeys().Signature + "a?b";
+    plain[20] = Crypt.Encipher(std::string(21, '\0'))[20];
+    const std::string file = Write("zero", Crypt.Encipher(plain));
+    std::string raw;
+    ASSERT_TRUE(platform::ReadFileBytes(file, raw));
+    EXPECT_EQ(raw[20], '\0');
+    EXPECT_EQ(Crypt.ReadBody(file), plain.substr(19));
+}
+
+TEST_F(CryptTest, Failures) {
+    const std::string missing = Dir.File("missing.gra");
+    for (const auto& read : {&TCrypt::ReadHeader, &TCrypt::ReadBody, &TCrypt::ReadVerified}) {
+        try {
+            (Crypt.*read)(missing);
+            ADD_FAILURE();
+        } catch (const TError& e) {
+            EXPECT_EQ(e.Message(), platform::Cp("Ошибка открытия файла!"));
+        }
+    }
+    const std::string foreign = Write("foreign", Crypt.Encipher("OTHER-SIGNATURE-xyzbody"));
+    try {
+        Crypt.ReadVerified(foreign);
+        ADD_FAILURE();
+    } catch (const TError& e) {
+        EXPECT_EQ(e.Message(), platform::Cp("Неправильный ключ"));
+    }
+}
+
+TEST(SourceTest, BecomesCp1251WithCrLfBehindTheSignature) {
+    const TCrypt crypt(TestKeys());
+    EXPECT_EQ(SourceToPlain("\xEF\xBB\xBF" "0*\nПример\r\nb"), "0*\r\n" + platform::Cp("Пример") + "\r\nb");
+    EXPECT_EQ(crypt.Encipher(EncipherSource(crypt, "a\n")), TestKeys().Signature + "a\r\n");
+    EXPECT_THROW(SourceToPlain("\xE2\x88\x9E"), TError); // no CP1251 form
+}
+
+} // namespace

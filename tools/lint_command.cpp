@@ -1,0 +1,146 @@
+// orbelin-tool lint: checks a data tree as the trainer will use it.
+#include "catalogue/catalogue_file.h"
+#include "catalogue/topic_catalogue.h"
+#include "grammar/engine.h"
+#include "grammar/integer.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "tools/command.h"
+#include "tools/content_options.h"
+
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+using platform::Cp;
+
+constexpr int kTasksPerGrammar = 50;
+
+// One generated task, handed to the checks.
+struct TLintTask {
+    const std::string& Grammar;
+    int Number; // 1-based within its grammar
+    const TEngine& Engine;
+    const TEngineAnswer& Answers;
+};
+
+// The faults of one generated task (CP1251 texts); none when it is sound.
+std::vector<std::string> CheckTask(const TLintTask& task) {
+    std::vector<std::string> faults;
+    if (task.Engine.Section(9) == "0") faults.push_back(Cp("нет условия задачи (правила вида 9)"));
+    return faults;
+}
+
+class TLint {
+public:
+    explicit TLint(const TCipherKeys& keys) : Crypt_(keys), Engine_(keys) { Engine_.EvaluateExpressions = true; }
+
+    void Run() {
+        TCatalogueFile catalogue;
+        try {
+            catalogue = ReadCatalogue();
+        } catch (const TError& e) {
+            Report(kCatalogueFileName, e.Message());
+            return;
+        }
+        for (const auto* tree : {&catalogue.Training, &catalogue.Exam}) Collect(*tree);
+        for (const std::string& help : Helps_) CheckFile("HelpForTeam\\" + help);
+        for (const std::string& grammar : Grammars_)
+            if (CheckFile(grammar) && !IsDocument(grammar)) CheckGeneration(grammar);
+        std::cout << "lint: " << Grammars_.size() << " grammar files, " << Helps_.size() << " help files, " << Failures_
+                  << " failures\n";
+    }
+
+    int Failures() const { return Failures_; }
+
+private:
+    void Collect(const std::vector<TopicEntry>& tree) {
+        const TTopicCatalogue topics(tree);
+        for (int k = 0; k < topics.TopicCount(); ++k) {
+            const TopicEntry& entry = tree[static_cast<std::size_t>(k)];
+            try {
+                ToInteger(entry.Heading.substr(0, entry.Heading.find(' ')));
+            } catch (const TError&) {
+                Report(kCatalogueFileName, entry.Heading + ": " + Cp("Ошибка чтения баллов за тему"));
+            }
+            if (!entry.HelpName.empty() && Seen_.insert("h" + entry.HelpName).second) Helps_.push_back(entry.HelpName);
+            for (const std::string& g : entry.Grammars)
+                if (Seen_.insert("g" + g).second) Grammars_.push_back(g);
+        }
+    }
+
+    static bool IsDocument(const std::string& name) {
+        return name.size() >= 3 && platform::UpperCase(name.substr(name.size() - 3)) == "DOC";
+    }
+
+    // The file exists and deciphers with the signature in front.
+    bool CheckFile(const std::string& name) {
+        try {
+            if (Crypt_.ReadHeader(name) != Crypt_.Signature()) throw TError(Cp("Неправильный ключ"));
+            return true;
+        } catch (const TError& e) {
+            Report(name, e.Message());
+            return false;
+        }
+    }
+
+    void CheckGeneration(const std::string& grammar) {
+        std::set<std::string> reported; // one report per distinct fault
+        for (int number = 1; number <= kTasksPerGrammar; ++number) {
+            std::vector<std::string> faults;
+            try {
+                Engine_.Generate(grammar);
+                TEngineAnswer answers;
+                Engine_.BuildAnswers(answers);
+                faults = CheckTask({grammar, number, Engine_, answers});
+            } catch (const TError& e) {
+                faults = {e.Message()};
+            }
+            for (const std::string& fault : faults)
+                if (reported.insert(fault).second) Report(grammar, Cp("задача ") + std::to_string(number) + ": " + fault);
+        }
+    }
+
+    void Report(const std::string& file, const std::string& message) {
+        ++Failures_;
+        PrintCp(file + ": " + message + "\n");
+    }
+
+    TCrypt Crypt_;
+    TEngine Engine_;
+    std::vector<std::string> Grammars_, Helps_;
+    std::set<std::string> Seen_;
+    int Failures_ = 0;
+};
+
+int RunLint(const std::vector<std::string>& args) {
+    TContentOptions options;
+    if (!ParseContentOptions("lint", args, {"--key", "--seed"}, {}, 1, options)) return 1;
+    const std::string& dataDir = options.Positional[0];
+    platform::SetDataDirectory(dataDir);
+    const std::string seed = options.Value("--seed", "1");
+    platform::FixRandomSeed(static_cast<unsigned>(ToInteger(seed)));
+    TLint lint(FindCipherKeys(options, dataDir, {}));
+    lint.Run();
+    return lint.Failures() == 0 ? 0 : 1;
+}
+
+const TCommandRegistration kLint{{
+    "lint",
+    "check a data tree: catalogue, grammar and help files, generation",
+    std::string("usage: orbelin-tool lint [--seed N] [--key FILE] DATA_DIR\n\n"
+                "Loads the catalogue of the data tree DATA_DIR, checks that every grammar\n"
+                "and help file it names exists and deciphers with the signature, that every\n"
+                "topic heading starts with its points, and generates every grammar 50 times\n"
+                "(expressions evaluated, answers parsed). Reports each failure with its\n"
+                "file and message; exit status 1 on any failure.\n\n"
+                "  --seed N     the random seed (default 1, so a run repeats)\n") +
+        kKeyOptionHelp,
+    RunLint,
+}};
+
+} // namespace
