@@ -1,0 +1,30 @@
+#include "mainwin/widgets/message_box.h"
+
+#include "platform/text.h"
+
+#include <QMessageBox>
+
+namespace ui {
+namespace {
+TMessageSink& Sink() {
+    static TMessageSink sink;
+    return sink;
+}
+} // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    if (Sink()) {
+        Sink()(text, caption);
+        return;
+    }
+    QMessageBox::warning(parent, caption, text);
+}
+
+void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption) {
+    ShowMessage(parent, QString::fromStdString(platform::ToUtf8(text)),
+                QString::fromStdString(platform::ToUtf8(caption)));
+}
+
+void SetMessageSink(TMessageSink sink) { Sink() = std::move(sink); }
+
+} // namespace ui
