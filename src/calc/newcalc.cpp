@@ -53,11 +53,15 @@ std::size_t MatchingClose(const std::string& text, std::size_t open) {
     CalcFail("TNCT5");
 }
 
-// π as a word: the character 252 becomes its number, always with a '.'.
-std::string PiRule() {
-    std::string number = NumberText(std::numbers::pi);
-    std::replace(number.begin(), number.end(), ',', '.');
-    return platform::Cp("ь") + "=" + number;
+// π as a word: the character 252 becomes its number, always with a '.'
+// (so the same text whatever the separator).
+const std::string& PiRule() {
+    static const std::string rule = [] {
+        std::string number = NumberText(std::numbers::pi);
+        std::replace(number.begin(), number.end(), ',', '.');
+        return platform::Cp("ь") + "=" + number;
+    }();
+    return rule;
 }
 
 // A result text read back as a number, whatever the decimal separator.
