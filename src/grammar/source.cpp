@@ -5,6 +5,10 @@
 
 std::string SourceToPlain(std::string_view utf8) {
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    // The final line end of a text file ends its last line and is no part of
+    // it: kept, it would end the grammar's last rule with a line break.
+    if (!utf8.empty() && utf8.back() == '\n') utf8.remove_suffix(1);
+    if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
     std::string lines;
     lines.reserve(utf8.size() + utf8.size() / 16);
     for (const char c : utf8) {

@@ -85,7 +85,8 @@ TEST_F(CryptTest, Failures) {
 TEST(SourceTest, BecomesCp1251WithCrLfBehindTheSignature) {
     const TCrypt crypt(TestKeys());
     EXPECT_EQ(SourceToPlain("\xEF\xBB\xBF" "0*\nПример\r\nb"), "0*\r\n" + platform::Cp("Пример") + "\r\nb");
-    EXPECT_EQ(crypt.Encipher(EncipherSource(crypt, "a\n")), TestKeys().Signature + "a\r\n");
+    EXPECT_EQ(SourceToPlain("a\n\nb\n"), "a\r\n\r\nb");
+    EXPECT_EQ(crypt.Encipher(EncipherSource(crypt, "a\nb\n")), TestKeys().Signature + "a\r\nb");
     EXPECT_THROW(SourceToPlain("\xE2\x88\x9E"), TError); // no CP1251 form
 }
 

@@ -115,6 +115,22 @@ TEST_F(EngineTest, BlocksStayWhenEvaluationIsOff) {
     EXPECT_EQ(Statement("0*\n0190001....x=@<1+qq05>@\n0500001....2"), "x=@<1+2>@");
 }
 
+TEST_F(EngineTest, NestedBlocksAreOneExpression) {
+    Engine.EvaluateExpressions = true;
+    EXPECT_EQ(Statement("0*\n0190001....[@<2*@<3+4>@>@]"), "[10]");
+}
+
+TEST_F(EngineTest, ParameterIsComputedBeforeItIsTakenIn) {
+    Engine.EvaluateExpressions = true;
+    const std::string shown = Statement("0*\n0190001....qq10=qq11\n1080001....@<qq11+1>@\n1180002....2;5");
+    EXPECT_EQ(shown, Engine.Rules[11].Text == "2" ? "3=2" : "6=5");
+}
+
+TEST_F(EngineTest, CalculatorErrorEndsTheGeneration) {
+    Engine.EvaluateExpressions = true;
+    EXPECT_EQ(Failure("0*\n0190001....@<1/0>@"), "Деление на ноль.");
+}
+
 TEST_F(EngineTest, UnclosedBlockEndsTheGeneration) {
     Engine.EvaluateExpressions = true;
     EXPECT_EQ(Failure("0*\n0190001....x=@<1+2"), "В правиле номер 1 выражение @< не закрыто знаком >@");

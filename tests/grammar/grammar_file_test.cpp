@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(GrammarFileTest, HeaderFieldsAndBody) {
-    Load("4*\n0190002....a\\b;c\n05*0103....x\n");
+    Load("4*\n0190002....a\\b;c\n05*0103....x\r\n\n");
     EXPECT_EQ(Engine.PanelKind, 4);
     EXPECT_EQ(Engine.ParsedCount, 2);
     EXPECT_EQ(Rule(1).Kind, 9);
@@ -23,7 +23,7 @@ TEST_F(GrammarFileTest, HeaderFieldsAndBody) {
     EXPECT_EQ(Rule(5).Kind, 3); // "*"
     EXPECT_EQ(Rule(5).Link, 1);
     EXPECT_EQ(Rule(5).Variants, 3);
-    EXPECT_EQ(Rule(5).Text, "x\r\n"); // the last rule keeps the final line end
+    EXPECT_EQ(Rule(5).Text, "x\r\n"); // the last rule keeps the line ends before the end
 }
 
 TEST_F(GrammarFileTest, LineForms) {
