@@ -1,4 +1,6 @@
 // orbelin-tool lint: checks a data tree as the trainer will use it.
+#include "answer/answer_verdict.h"
+#include "answer/expected_answer.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/topic_catalogue.h"
 #include "grammar/engine.h"
@@ -26,12 +28,15 @@ struct TLintTask {
     int Number; // 1-based within its grammar
     const TEngine& Engine;
     const TEngineAnswer& Answers;
+    bool Mathematics;
 };
 
 // The faults of one generated task (CP1251 texts); none when it is sound.
 std::vector<std::string> CheckTask(const TLintTask& task) {
     std::vector<std::string> faults;
     if (task.Engine.Section(9) == "0") faults.push_back(Cp("нет условия задачи (правила вида 9)"));
+    const std::string answerFault = ExpectedAnswerFault(task.Answers, task.Engine.PanelKind, task.Mathematics);
+    if (!answerFault.empty()) faults.push_back(answerFault);
     return faults;
 }
 
@@ -47,6 +52,7 @@ public:
             Report(kCatalogueFileName, e.Message());
             return;
         }
+        Mathematics_ = IsMathematicsEdition(catalogue.Version);
         for (const auto* tree : {&catalogue.Training, &catalogue.Exam}) Collect(*tree);
         for (const std::string& help : Helps_) CheckFile("HelpForTeam\\" + help);
         for (const std::string& grammar : Grammars_)
@@ -96,7 +102,7 @@ private:
                 Engine_.Generate(grammar);
                 TEngineAnswer answers;
                 Engine_.BuildAnswers(answers);
-                faults = CheckTask({grammar, number, Engine_, answers});
+                faults = CheckTask({grammar, number, Engine_, answers, Mathematics_});
             } catch (const TError& e) {
                 faults = {e.Message()};
             }
@@ -115,6 +121,7 @@ private:
     std::vector<std::string> Grammars_, Helps_;
     std::set<std::string> Seen_;
     int Failures_ = 0;
+    bool Mathematics_ = true;
 };
 
 int RunLint(const std::vector<std::string>& args) {
@@ -136,7 +143,8 @@ const TCommandRegistration kLint{{
                 "Loads the catalogue of the data tree DATA_DIR, checks that every grammar\n"
                 "and help file it names exists and deciphers with the signature, that every\n"
                 "topic heading starts with its points, and generates every grammar 50 times\n"
-                "(expressions evaluated, answers parsed). Reports each failure with its\n"
+                "(expressions evaluated, answers parsed, the expected answer judged as the\n"
+                "trainer would and accepted). Reports each failure with its\n"
                 "file and message; exit status 1 on any failure.\n\n"
                 "  --seed N     the random seed (default 1, so a run repeats)\n") +
         kKeyOptionHelp,

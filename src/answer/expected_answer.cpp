@@ -1,6 +1,8 @@
 #include "answer/expected_answer.h"
 
+#include "answer/answer_verdict.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -100,4 +102,17 @@ void EnterExpectedAnswer(TAnswerModel& model) {
     default:
         for (std::size_t i = 0; i < model.Input().Entries.size(); ++i) model.SetEntry(i, records[i].Value);
     }
+}
+
+std::string ExpectedAnswerFault(const TEngineAnswer& answers, int kind, bool mathematics) {
+    TAnswerModel model;
+    if (!model.SetTaskInOrder(answers, kind)) return platform::Cp("неизвестный вид ответа ") + std::to_string(kind);
+    std::string outcome;
+    try {
+        EnterExpectedAnswer(model);
+        outcome = JudgeAnswer(model, mathematics);
+    } catch (const TError& error) {
+        outcome = error.Message();
+    }
+    return outcome == RightVerdictMessage() ? std::string() : platform::Cp("ожидаемый ответ не принят: ") + outcome;
 }

@@ -17,3 +17,7 @@ void EnterAnswer(TAnswerModel& model, const std::vector<std::string>& texts);
 // Enters what the answer set itself expects: the expected values, the
 // options marked "1", the prescribed order, every item in its category.
 void EnterExpectedAnswer(TAnswerModel& model);
+
+// Why a task would reject its own expected answer (CP1251); empty when the
+// answer set accepts it.
+std::string ExpectedAnswerFault(const TEngineAnswer& answers, int kind, bool mathematics);
