@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 const char* const kKeyOptionHelp =
     "  --key FILE   the key file (default: Keys.txt of the data directory, else the\n"
-    "               first Keys.txt in the file's folder or above, else the one the\n"
-    "               build staged: " ORBELIN_STAGED_KEY_FILE ")\n";
+    "               first Keys.txt or keys.txt in the file's folder or above, else\n"
+    "               the one the build staged: " ORBELIN_STAGED_KEY_FILE ")\n";
 
 std::string TContentOptions::Value(const std::string& option, const std::string& otherwise) const {
     const auto found = Values.find(option);
@@ -44,10 +44,12 @@ bool ParseContentOptions(const std::string& command, const std::vector<std::stri
 
 namespace {
 
+// A data tree keeps Keys.txt; the content folder of the sources keys.txt.
 std::string KeyFileNear(const std::string& file) {
     std::error_code ec;
     for (fs::path dir = fs::absolute(file, ec).parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_regular_file(dir / platform::kKeyFileName, ec)) return (dir / platform::kKeyFileName).string();
+        for (const char* name : {platform::kKeyFileName, "keys.txt"})
+            if (fs::is_regular_file(dir / name, ec)) return (dir / name).string();
         if (dir == dir.root_path()) break;
     }
     return {};

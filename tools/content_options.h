@@ -24,8 +24,9 @@ bool ParseContentOptions(const std::string& command, const std::vector<std::stri
                          std::size_t positionalCount, TContentOptions& options);
 
 // The cipher keys: the file of --key, else Keys.txt of the data directory
-// dataDir, else the first Keys.txt in nearFile's folder or above it, else the
-// key file staged by the build. Throws TError when the file found is bad.
+// dataDir, else the first Keys.txt (or keys.txt, as in content/) in
+// nearFile's folder or above it, else the key file staged by the build.
+// Throws TError when the file found is bad.
 TCipherKeys FindCipherKeys(const TContentOptions& options, const std::string& dataDir, const std::string& nearFile);
 
 // The whole host file; throws TError naming it when it cannot be read.

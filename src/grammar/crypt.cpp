@@ -26,7 +26,9 @@ const TCipherKeys& DataTreeKeys() {
 
 TCrypt::TCrypt() : TCrypt(DataTreeKeys()) {}
 
-TCrypt::TCrypt(const TCipherKeys& keys) : Keys_(keys) {}
+TCrypt::TCrypt(const TCipherKeys& keys) : Keys_(keys) {
+    if (Keys_.KeyA.empty() || Keys_.KeyB.empty()) throw TError(platform::Cp("Пустой ключ шифра"));
+}
 
 std::string TCrypt::Encipher(std::string text) const {
     for (const std::string* key : {&Keys_.KeyA, &Keys_.KeyB})

@@ -1,0 +1,54 @@
+# The content commands of orbelin-tool end to end on the sample grammar:
+# cmake -DTOOL=... -DSOURCE_DIR=... -DWORK=... -P tool_test.cmake
+set(sample ${SOURCE_DIR}/tests/grammar/sample.gra)
+set(keys ${SOURCE_DIR}/content/keys.txt)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/Gra ${WORK}/tree/HelpForTeam)
+
+# Runs the tool; fails the test unless the exit status is EXPECT and the
+# output (stdout and stderr) matches MATCH.
+function(run_tool expect match)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL expect OR NOT "${out}${err}" MATCHES "${match}")
+    string(JOIN " " command ${ARGN})
+    message(FATAL_ERROR "orbelin-tool ${command}: status ${status}, expected ${expect}\n${out}${err}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+# Generation from the source shows both variants of the statement, the
+# linked parameter pairs and the computed answer.
+run_tool(0 "\"kind\":0" generate --source --json --seed 3 --times 2 --key ${keys} ${sample})
+string(REGEX MATCHALL "\"value\":\"(7|9|11)\"" values "${output}")
+list(LENGTH values count)
+if(NOT count EQUAL 2 OR NOT output MATCHES "Найдите" OR NOT output MATCHES "Вычислите")
+  message(FATAL_ERROR "unexpected tasks:\n${output}")
+endif()
+
+# Enciphered and deciphered again, the body is the source.
+run_tool(0 "" encipher --key ${keys} ${sample} ${WORK}/tree/Gra/sample.gra)
+run_tool(0 "^ORBELIN-GRAMMAR-001" decipher --key ${keys} ${WORK}/tree/Gra/sample.gra)
+run_tool(0 "" decipher --body --key ${keys} ${WORK}/tree/Gra/sample.gra)
+file(READ ${sample} source)
+if(NOT "${output}\n" STREQUAL "${source}")
+  message(FATAL_ERROR "deciphered body differs from the source:\n${output}")
+endif()
+run_tool(0 "rule 11  kind 8  link 10  variants 3" rules --data ${WORK}/tree --key ${keys} "Gra\\sample.gra")
+
+# A sound tree passes lint; a missing help file and a bad heading fail it.
+file(COPY ${keys} DESTINATION ${WORK}/tree)
+file(RENAME ${WORK}/tree/keys.txt ${WORK}/tree/Keys.txt)
+run_tool(0 "" encipher ${sample} ${WORK}/tree/HelpForTeam/s.hlp)
+file(WRITE ${WORK}/tree/catalogue.txt "version: 10|Математика\n[training]\n1 A01 Сумма\n  help: s.hlp\n  gra: Gra\\sample.gra\n")
+run_tool(0 "lint: 1 grammar files, 1 help files, 0 failures" lint ${WORK}/tree)
+file(APPEND ${WORK}/tree/catalogue.txt "x A02 Без баллов\n  help: none.hlp\n")
+run_tool(1 "HelpForTeam.none.hlp: Ошибка открытия файла!" lint ${WORK}/tree)
+if(NOT output MATCHES "catalogue.txt: x A02 Без баллов: Ошибка чтения баллов за тему")
+  message(FATAL_ERROR "bad heading not reported:\n${output}")
+endif()
+
+# Failures: a clear message and exit status 1.
+run_tool(1 "Не удалось прочитать файл" generate --source --key ${keys} ${WORK}/none.gra)
+run_tool(1 "Ошибка открытия файла!" generate --key ${keys} ${WORK}/none.gra)
+run_tool(1 "unknown option --bogus" generate --bogus ${sample})
+run_tool(1 "Не найден файл ключей" decipher --key ${WORK}/none.txt ${sample})
