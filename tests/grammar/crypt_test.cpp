@@ -82,6 +82,23 @@ TEST_F(CryptTest, Failures) {
     }
 }
 
+// The trainer's cipher reads the key file of its data tree.
+TEST(DataTreeKeysTest, ReadFromTheDataDirectory) {
+    TTempDir dir("data-keys");
+    platform::SetDataDirectory(dir.File(""));
+    EXPECT_THROW(TCrypt(), TError);
+    const TCipherKeys keys = TestKeys();
+    std::string text = "Signature = \"" + keys.Signature + "\"\n";
+    for (const auto& [name, bytes] : {std::pair{"KeyA", keys.KeyA}, std::pair{"KeyB", keys.KeyB}}) {
+        text += std::string(name) + " =";
+        for (const char c : bytes) text += " " + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
+        text += "\n";
+    }
+    ASSERT_TRUE(platform::WriteFileAtomically("Keys.txt", text));
+    EXPECT_EQ(TCrypt().Encipher("abc"), TCrypt(keys).Encipher("abc"));
+    platform::SetDataDirectory("");
+}
+
 TEST(SourceTest, BecomesCp1251WithCrLfBehindTheSignature) {
     const TCrypt crypt(TestKeys());
     EXPECT_EQ(SourceToPlain("\xEF\xBB\xBF" "0*\nПример\r\nb"), "0*\r\n" + platform::Cp("Пример") + "\r\nb");
