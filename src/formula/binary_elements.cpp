@@ -1,0 +1,114 @@
+#include "formula/binary_elements.h"
+
+#include "platform/text.h"
+
+namespace formula {
+
+namespace {
+
+using TArgs = std::vector<TArgument*>;
+
+bool IsGreaterSign(const std::string& text) {
+    static const std::string greater = platform::Cp("тТбБ");
+    return !text.empty() && greater.find(text[0]) != std::string::npos;
+}
+
+} // namespace
+
+TSymbolBinaryActions::TSymbolBinaryActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size,
+                                           TGlyphRule rule)
+    : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, rule.Unary), Rule(rule) {}
+
+TBox TSymbolBinaryActions::OperatorBox() { return MeasureGlyph(*Canvas, Rule.Measured, Size); }
+
+void TSymbolBinaryActions::DrawOperator(GlobalStruct&, int x, int y) {
+    const int raise = Rule.FlatAt18And24 && (Size == 18 || Size == 24) ? 0
+                      : Rule.RaiseDivisor ? Height / Rule.RaiseDivisor : 0;
+    DrawGlyph(*Canvas, x, y - raise, Rule.Drawn, Size);
+}
+
+TBigSmallActions::TBigSmallActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TSymbolBinaryActions(text, std::move(arguments), canvas, size,
+                           {gLessEqual, IsGreaterSign(text) ? gGreaterEqual : gLessEqual, 10, false, false}) {}
+
+TNeRavnoActions::TNeRavnoActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gNotEqual, gNotEqual, 8, false, true}) {}
+
+TPlusMinusActions::TPlusMinusActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
+                           {gPlusMinus, gPlusMinus, 10, true, false}) {}
+
+TPrinadlejitActions::TPrinadlejitActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
+                           {gElementOf, gElementOf, 8, false, false}) {}
+
+TPerpendicularnoActions::TPerpendicularnoActions(std::string text, TArgs arguments, platform::TCanvas* canvas,
+                                                 int size)
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
+                           {gPerpendicular, gPerpendicular, 8, false, true}) {}
+
+TDifActions::TDifActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gPartial, gPartial, 0, false, false}) {}
+
+void TDifActions::Measure(GlobalStruct& settings) {
+    TSymbolBinaryActions::Measure(settings);
+    Kind = "Dif";
+}
+
+void TDifActions::DrawOperator(GlobalStruct&, int x, int y) {
+    if (ArgumentCount() >= 4) {
+        DrawGlyph(*Canvas, x, y, gPartial, Size);
+        return;
+    }
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(x, y + Size / 5, "d");
+}
+
+TMinusActions::TMinusActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, true) {}
+
+TBox TMinusActions::OperatorBox() { return MeasureText(*Canvas, "-", Size); }
+
+void TMinusActions::DrawOperator(GlobalStruct& s, int x0, int y) {
+    const int t = LineThickness(Size);
+    if (t == 0) return;
+    Canvas->SetPenColor(s.FormulaColor);
+    Canvas->SetPenWidth(t);
+    const int mid = y + Height / 2;
+    if (t == 1) Canvas->Line(x0, mid, x0 + Width, mid);
+    else if (t == 2) Canvas->Line(x0 + 1, mid + 1, x0 + Width - 1, mid + 1);
+    else Canvas->Line(x0 + 2, mid + 1, x0 + Width - 3, mid + 1);
+    Canvas->SetPenWidth(1);
+}
+
+TMultiplyActions::TMultiplyActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, false) {}
+
+TBox TMultiplyActions::OperatorBox() {
+    const TBox letter = MeasureText(*Canvas, platform::Cp("ю"), Size);
+    return {2 * (letter.W / 3), letter.H};
+}
+
+void TMultiplyActions::DrawOperator(GlobalStruct& s, int x, int y) {
+    Canvas->SetPenColor(s.FormulaColor);
+    Canvas->SetPenWidth(Size <= 24 ? 2 : 3);
+    Canvas->Line(x + Width / 2, y + Height / 2, x + Width / 2, y + Height / 2);
+    Canvas->SetPenWidth(1);
+}
+
+void TMultiplyActions::Highlight(GlobalStruct&, platform::TColor color) {
+    UseHighlightBrush(*Canvas, color);
+    Canvas->FillRect(Left + 1, Top + 1, Left + Width - 1, Top + Height - 1);
+}
+
+TParalelnoActions::TParalelnoActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
+    : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, false) {}
+
+TBox TParalelnoActions::OperatorBox() { return MeasureText(*Canvas, "||", Size); }
+
+void TParalelnoActions::DrawOperator(GlobalStruct&, int x, int y) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(x, y, "||");
+}
+
+} // namespace formula

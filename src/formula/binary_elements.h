@@ -1,0 +1,99 @@
+#pragma once
+#include "formula/common_actions.h"
+
+namespace formula {
+
+// Infix elements drawn with a glyph of the symbol face.
+class TSymbolBinaryActions : public TBinaryLayout {
+public:
+    struct TGlyphRule {
+        unsigned char Measured;
+        unsigned char Drawn;
+        int RaiseDivisor;     // raised by its height / RaiseDivisor (0: not raised)
+        bool Unary;           // without a left operand the first gap is dropped
+        bool FlatAt18And24;   // not raised at sizes 18 and 24
+    };
+    TSymbolBinaryActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size,
+                         TGlyphRule rule);
+
+protected:
+    TBox OperatorBox() override;
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+
+    TGlyphRule Rule;
+};
+
+// "у", "т", "б", "м": less or equal, greater or equal.
+class TBigSmallActions : public TSymbolBinaryActions {
+public:
+    TBigSmallActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+};
+
+// "ю": not equal.
+class TNeRavnoActions : public TSymbolBinaryActions {
+public:
+    TNeRavnoActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+};
+
+// "ё": plus-minus.
+class TPlusMinusActions : public TSymbolBinaryActions {
+public:
+    TPlusMinusActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+};
+
+// "ъ": element of.
+class TPrinadlejitActions : public TSymbolBinaryActions {
+public:
+    TPrinadlejitActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+};
+
+// "_I_": perpendicular.
+class TPerpendicularnoActions : public TSymbolBinaryActions {
+public:
+    TPerpendicularnoActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                            int size);
+};
+
+// "Dif": "d" between two pieces, the partial sign with three or more.
+class TDifActions : public TSymbolBinaryActions {
+public:
+    TDifActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+    void Measure(GlobalStruct& settings) override;
+
+protected:
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+};
+
+// "-": a stroke as long as the minus character.
+class TMinusActions : public TBinaryLayout {
+public:
+    TMinusActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+
+protected:
+    TBox OperatorBox() override;
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+};
+
+// "*": a centred dot, no gaps.
+class TMultiplyActions : public TBinaryLayout {
+public:
+    TMultiplyActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+    void Highlight(GlobalStruct& settings, platform::TColor color) override;
+
+protected:
+    TBox OperatorBox() override;
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+    int Gap() const override { return 0; }
+};
+
+// "II": parallel, the text "||".
+class TParalelnoActions : public TBinaryLayout {
+public:
+    TParalelnoActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+
+protected:
+    TBox OperatorBox() override;
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+};
+
+} // namespace formula

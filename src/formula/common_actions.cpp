@@ -1,0 +1,290 @@
+#include "formula/common_actions.h"
+
+#include "formula/my_error.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace formula {
+
+namespace {
+
+const std::string kEmptySet = platform::Cp("щ");
+
+} // namespace
+
+TCommonActions::TCommonActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                               int size)
+    : TCommonObject(std::move(text), canvas, size), Arguments(std::move(arguments)) {
+    if (!Arguments.empty() && Arguments[0]) Arguments[0]->Element = this;
+}
+
+TArgument* TCommonActions::ArgumentAt(int i) const {
+    if (Arguments.empty()) return nullptr;
+    if (i < 0 || i >= ArgumentCount()) throw MyError(platform::Cp("Вылез за края списка"));
+    return Arguments[static_cast<std::size_t>(i)];
+}
+
+void TCommonActions::PlaceOperands(int n) {
+    const TArgument& parent = Parent();
+    Left += parent.Left;
+    Top += parent.Top;
+    for (int i = 1; i <= n; ++i) {
+        Operand(i).Left += parent.Left;
+        Operand(i).Top += parent.Top;
+    }
+}
+
+void TCommonActions::MeasureOperands(GlobalStruct& s) {
+    for (int i = 1; i < ArgumentCount(); ++i) Operand(i).Measure(s);
+}
+
+void TCommonActions::DrawOperands(GlobalStruct& s, int dx, int dy) {
+    for (int i = 1; i < ArgumentCount(); ++i) Operand(i).Draw(s, dx, dy);
+}
+
+TTextAsFormula::TTextAsFormula(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                               int size)
+    : TCommonActions(std::move(text), std::move(arguments), canvas, size) {}
+
+void TTextAsFormula::Measure(GlobalStruct&) {
+    if (Text.empty()) return;
+    Kind = "TextAsFormula";
+    TArgument& arg = Parent();
+    if (Text == "_") Text = arg.Text = " ";
+    const TBox box = Text == kEmptySet ? MeasureGlyph(*Canvas, gEmptySet, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
+    arg.Width = box.W;
+    arg.Height = box.H;
+    arg.Axis = box.H / 2;
+    arg.Kind = "Argument";
+    arg.FontName = Canvas->FontName();
+    Width = box.W;
+    Height = box.H;
+}
+
+void TTextAsFormula::Place(GlobalStruct&, TMyTree&) {
+    Left = Parent().Left;
+    Top = Parent().Top;
+}
+
+void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
+    if (Text.empty()) return;
+    const TArgument& arg = Parent();
+    if (Text == kEmptySet) {
+        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy, gEmptySet, arg.Size);
+        return;
+    }
+    Canvas->SetFontSize(arg.Size);
+    Canvas->TextOut(arg.Left - dx, arg.Top - dy, Text);
+}
+
+void TTextAsFormula::Highlight(GlobalStruct& s, platform::TColor color) {
+    if (Parent().Kind != "Argument") return;
+    UseHighlightBrush(*Canvas, color);
+    Draw(s, 0, 0);
+}
+
+TBinaryLayout::TBinaryLayout(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                             int size, bool unaryVariant)
+    : TCommonActions(std::move(text), std::move(arguments), canvas, size), UnaryVariant(unaryVariant) {}
+
+void TBinaryLayout::Measure(GlobalStruct& s) {
+    TArgument& left = Operand(1);
+    TArgument& right = Operand(2);
+    left.Measure(s);
+    right.Measure(s);
+    Canvas->SetFontSize(Size);
+    const TBox op = OperatorBox();
+    Width = op.W;
+    Height = op.H;
+    Kind = "Binary";
+    const int gap = Gap();
+    const bool unary = UnaryVariant && left.Text == " ";
+    left.Left = 0;
+    if (unary) {
+        Left = left.Width;
+        right.Left = gap + left.Width + op.W;
+    } else {
+        Left = left.Width + gap;
+        right.Left = left.Width + op.W + 2 * gap;
+    }
+    TArgument& parent = Parent();
+    parent.Width = left.Width + op.W + right.Width + (unary ? gap : 2 * gap);
+    if (left.Axis < right.Axis) {
+        Top = right.Axis - op.H / 2;
+        left.Top = right.Axis - left.Axis;
+        right.Top = 0;
+    } else {
+        Top = left.Axis - op.H / 2;
+        right.Top = left.Axis - right.Axis;
+        left.Top = 0;
+    }
+    parent.Height = std::max(left.Top + left.Height, right.Top + right.Height);
+    parent.Axis = Top + op.H / 2;
+}
+
+void TBinaryLayout::Draw(GlobalStruct& s, int dx, int dy) {
+    DrawOperator(s, Left - dx, Top - dy);
+    DrawOperands(s, dx, dy);
+}
+
+TBinaryActions::TBinaryActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                               int size)
+    : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, true) {}
+
+TBox TBinaryActions::OperatorBox() { return MeasureText(*Canvas, Text, Size); }
+
+void TBinaryActions::DrawOperator(GlobalStruct&, int x, int y) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(x, y + 1, Text);
+}
+
+void TBinaryActions::Highlight(GlobalStruct&, platform::TColor color) {
+    UseHighlightBrush(*Canvas, color);
+    Canvas->SetFontName(kFormulaFace);
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(Left, Top, Text);
+}
+
+bool NeedsTallBrackets(const std::string& outer) {
+    if (outer.size() < 2) return false;
+    int depth = 0, exponents = 0;
+    for (std::size_t i = 1; i + 1 < outer.size(); ++i) {
+        const char c = outer[i];
+        if (c == '^' && outer[i + 1] == '(') {
+            depth = 0;
+            ++exponents;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth == 1 && exponents > 0) --exponents;
+            --depth;
+        } else if (c == '/' && exponents == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int TallGlyphSize(int s) {
+    int g = s + 8;
+    if (s == 0 || s == 2 || s == 4 || s == 10 || s == 16) g = s + 9;
+    if (g > 66) return 72;
+    if (g >= 61) return 66;
+    if (g >= 55) return 60;
+    if (g >= 49) return 54;
+    return g;
+}
+
+TSkobki::TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size)
+    : TCommonActions("()", std::move(arguments), canvas, size) {}
+
+void TSkobki::Measure(GlobalStruct& s) {
+    Operand(1).Measure(s);
+    if (NeedsTallBrackets(Parent().Text)) MeasureTall();
+    else MeasureSmall();
+}
+
+bool LayOutSmallBrackets(TCommonActions& e, TArgument& outer, TArgument& inner, const std::string& open,
+                         int glyphSize) {
+    const TBox b = MeasureText(*e.Canvas, open, glyphSize);
+    e.Left = 0;
+    inner.Left = b.W;
+    const bool taller = b.H < inner.Height;
+    if (taller) {
+        outer.Height = inner.Height;
+        outer.Axis = inner.Axis;
+        e.Top = e.Top2 = inner.Axis - b.H / 2;
+    } else {
+        outer.Height = b.H;
+        outer.Axis = b.H + inner.Axis - inner.Height - 1;
+        inner.Top = (b.H - inner.Height) / 2;
+        inner.Axis += (b.H - inner.Height) / 2;
+        e.Top = e.Top2 = 0;
+    }
+    e.Left2 = b.W + inner.Width;
+    outer.Width = inner.Width + 2 * b.W;
+    e.Width = b.W;
+    e.Height = b.H;
+    return taller;
+}
+
+void TSkobki::MeasureSmall() {
+    Kind = "SmallSkobki";
+    if (LayOutSmallBrackets(*this, Parent(), Operand(1), "(", Size + 2)) Parent().Kind = "GlobalSmallSkobki";
+}
+
+void TSkobki::MeasureTall() {
+    TArgument& outer = Parent();
+    TArgument& inner = Operand(1);
+    const int a = inner.Axis, h = inner.Height;
+    int bracketHeight;
+    if (h - a < a) {
+        bracketHeight = 2 * a;
+        inner.Top = 1;
+    } else {
+        bracketHeight = 2 * (h - a);
+        inner.Top = h - 2 * a - 1;
+    }
+    GlyphSize = TallGlyphSize(Size);
+    const int bw = MeasureGlyph(*Canvas, gBraceTop, GlyphSize).W;
+    const int m = Size / 6;
+    Kind = "BigSkobki";
+    Top = Top2 = 1;
+    Left = m;
+    inner.Left = m + bw;
+    Left2 = bw + inner.Width + m;
+    outer.Height = bracketHeight;
+    outer.Width = inner.Width + 2 * bw + 2 * m;
+    outer.Axis = inner.Axis + inner.Top;
+    Width = bw;
+    Height = bracketHeight;
+}
+
+void TSkobki::Place(GlobalStruct&, TMyTree&) {
+    const TArgument& outer = Parent();
+    Left += outer.Left;
+    Top += outer.Top;
+    Left2 += outer.Left;
+    Top2 += outer.Top;
+    Operand(1).Left += outer.Left;
+    Operand(1).Top += outer.Top;
+}
+
+void TSkobki::Draw(GlobalStruct& s, int dx, int dy) {
+    if (Kind == "BigSkobki") {
+        DrawTall(s, Left - dx, Top - dy);
+    } else if (Kind != " " && Kind != "TextAsFormula") {
+        const int raise = s.ScreenDpi == 96 ? 1 : 2;
+        Canvas->SetFontSize(Size + 2);
+        Canvas->TextOut(Left - dx, Top - dy - raise, "(");
+        Canvas->TextOut(Left2 - dx, Top2 - dy - raise, ")");
+    }
+    Operand(1).Draw(s, dx, dy);
+}
+
+void TSkobki::DrawTall(GlobalStruct& s, int x0, int y0) {
+    DrawTallBracket(*Canvas, s, x0, y0, Height, GlyphSize, false);
+    DrawTallBracket(*Canvas, s, Left2 - (Left - x0), y0, Height, GlyphSize, true);
+}
+
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int height, int glyphSize,
+                     bool closing) {
+    const TBox piece = MeasureGlyph(canvas, gBraceTop, glyphSize);
+    const platform::TBrushStyle brush = canvas.BrushStyle();
+    canvas.SetBrushStyle(platform::TBrushStyle::Clear);
+    const unsigned char top = closing ? gClosingTop : gBraceTop;
+    const unsigned char bottom = closing ? gClosingBottom : gBraceBottom;
+    // The hooks' ink fills the upper and the lower part of the glyph box;
+    // the stroke joins them through the middle.
+    const int hook = piece.H / 2;
+    const int stem = closing ? x + piece.W / 2 - 1 : x + piece.W / 2;
+    DrawGlyph(canvas, x, y - piece.H / 4, top, glyphSize);
+    DrawGlyph(canvas, x, y + height + 2 - piece.H + piece.H / 4, bottom, glyphSize);
+    const int from = y - piece.H / 4 + hook, to = y + height + 2 - piece.H + piece.H / 4 + hook;
+    if (to > from) DrawVerticalBar(canvas, s, stem, from, to - from, std::max(1, glyphSize / 16));
+    canvas.SetFontName(kFormulaFace);
+    canvas.SetBrushStyle(brush);
+}
+
+} // namespace formula

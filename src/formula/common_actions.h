@@ -1,0 +1,114 @@
+#pragma once
+#include "formula/common_object.h"
+#include "formula/glyphs.h"
+
+#include <vector>
+
+namespace formula {
+
+// An element of a formula. Arguments()[0] is the argument the element
+// occupies, the others are its operands. Measure works relative to
+// argument 0; Place makes the positions absolute.
+class TCommonActions : public TCommonObject {
+public:
+    TCommonActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+
+    // Entry i of the argument list; raises "Вылез за края списка" outside it.
+    TArgument* ArgumentAt(int i) const;
+    int ArgumentCount() const { return static_cast<int>(Arguments.size()); }
+
+    // Adds the absolute position of argument 0 to the element and to
+    // arguments 1 ... n.
+    void PlaceOperands(int n);
+
+    void Place(GlobalStruct&, TMyTree&) override { PlaceOperands(ArgumentCount() - 1); }
+    void Highlight(GlobalStruct&, platform::TColor) override {}
+
+    std::vector<TArgument*> Arguments;
+
+protected:
+    TArgument& Parent() const { return *ArgumentAt(0); }
+    TArgument& Operand(int i) const { return *ArgumentAt(i); }
+    void MeasureOperands(GlobalStruct& settings);
+    void DrawOperands(GlobalStruct& settings, int dx, int dy);
+};
+
+// A formula without operators: one leaf shown as its text (or the empty set).
+class TTextAsFormula : public TCommonActions {
+public:
+    TTextAsFormula(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct&, TMyTree&) override;
+    void Highlight(GlobalStruct& settings, platform::TColor color) override;
+};
+
+// The layout of an infix element: left operand, glyph, right operand,
+// aligned on their axes with a gap of (s - 6) / 2 on each side.
+class TBinaryLayout : public TCommonActions {
+public:
+    void Measure(GlobalStruct& settings) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceOperands(2); }
+
+protected:
+    // unaryVariant: without a left operand the first gap is dropped.
+    TBinaryLayout(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size,
+                  bool unaryVariant);
+    virtual TBox OperatorBox() = 0;
+    // (x, y) is the top-left corner of the operator box on the surface.
+    virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
+    virtual int Gap() const { return (Size - 6) / 2; }
+
+private:
+    bool UnaryVariant;
+};
+
+// "+", "=", ">", "<", ",", ";": the character between the operands.
+class TBinaryActions : public TBinaryLayout {
+public:
+    TBinaryActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+    void Highlight(GlobalStruct& settings, platform::TColor color) override;
+
+protected:
+    TBox OperatorBox() override;
+    void DrawOperator(GlobalStruct& settings, int x, int y) override;
+};
+
+// Parentheses written in the markup: [outer, inner]. Tall ones are built
+// from symbol pieces when the group holds a fraction outside exponents.
+class TSkobki : public TCommonActions {
+public:
+    TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct&, TMyTree&) override;
+
+    int GlyphSize = 0; // tall brackets: size of the pieces
+
+private:
+    void MeasureSmall();
+    void MeasureTall();
+    void DrawTall(GlobalStruct& settings, int x0, int y0);
+};
+
+// Whether a bracketed text needs tall brackets: a "/" between its first and
+// last character that is not inside an exponent group.
+bool NeedsTallBrackets(const std::string& outerText);
+
+// Lays out small brackets (the glyph `open` at glyphSize) around inner;
+// true when the content is taller than the glyph.
+bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner, const std::string& open,
+                         int glyphSize);
+
+// Size of the pieces of tall brackets around content of size s.
+int TallGlyphSize(int size);
+
+// Draws a tall bracket from two hook pieces joined by a stroke, inside the
+// box (x, y, height); `closing` picks the right-hand pieces.
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height,
+                     int glyphSize, bool closing);
+
+} // namespace formula

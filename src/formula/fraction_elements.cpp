@@ -1,0 +1,112 @@
+#include "formula/fraction_elements.h"
+
+#include <algorithm>
+
+namespace formula {
+
+void TDivideActions::Measure(GlobalStruct& s) {
+    TArgument& num = Operand(1);
+    TArgument& den = Operand(2);
+    num.Measure(s);
+    den.Measure(s);
+    const int t = LineThickness(Size);
+    const int w = std::max(num.Width, den.Width);
+    num.Left = (w - num.Width) / 2;
+    num.Top = 0;
+    Left = 0;
+    Top = num.Height + t;
+    Width = w;
+    Height = t;
+    den.Left = (w - den.Width) / 2;
+    den.Top = num.Height + 3 * t;
+    Kind = "Binary";
+    TArgument& parent = Parent();
+    parent.Width = w;
+    parent.Height = num.Height + den.Height + 3 * t;
+    parent.Axis = Top;
+}
+
+void TDivideActions::Draw(GlobalStruct& s, int dx, int dy) {
+    DrawBar(*Canvas, s, Left - dx, Top - dy, Width, Height);
+    DrawOperands(s, dx, dy);
+}
+
+void TDivideActions::Highlight(GlobalStruct& s, platform::TColor color) {
+    GlobalStruct bar = s;
+    bar.FormulaColor = color == s.BackColor ? s.FormulaColor : color;
+    DrawBar(*Canvas, bar, Left, Top, Width, Height);
+}
+
+void TPowActions::Measure(GlobalStruct& s) {
+    if (MeasureAsFunctionPower(s)) return;
+    TArgument& base = Operand(1);
+    TArgument& exponent = Operand(2);
+    base.Measure(s);
+    exponent.Measure(s);
+    Kind = "Binary";
+    exponent.Left = base.Width;
+    base.Left = 0;
+    const int v = Size <= 13 ? Size : Size / 2;
+    TArgument& parent = Parent();
+    if (base.Kind == "GlobalSmallSkobki" || base.Kind == "GlobalSmallAbs") {
+        const int hb = MeasureText(*Canvas, "(", base.Size + 2).H;
+        if (hb + exponent.Height - v < base.Height) {
+            base.Top = 0;
+            exponent.Top = base.Axis + v - hb / 2 - exponent.Height;
+            parent.Height = base.Height;
+            parent.Axis = base.Axis;
+        } else {
+            base.Top = hb + exponent.Height - v - base.Height;
+            exponent.Top = 0;
+            parent.Height = base.Top + base.Height;
+            parent.Axis = base.Axis + base.Top;
+        }
+        parent.Width = base.Width + exponent.Width;
+        return;
+    }
+    if (exponent.Height <= 0) {
+        parent.Width = base.Width;
+        parent.Height = base.Height;
+        parent.Axis = base.Axis;
+        return;
+    }
+    base.Top = exponent.Height - v;
+    exponent.Top = 0;
+    if (base.Top < 0) {
+        exponent.Top = -base.Top;
+        base.Top = 0;
+    }
+    parent.Width = base.Width + exponent.Width;
+    parent.Height = std::max(base.Top + base.Height, exponent.Top + exponent.Height);
+    parent.Axis = base.Axis + base.Top;
+}
+
+bool TPowActions::MeasureAsFunctionPower(GlobalStruct& s) {
+    TArgument& base = Operand(1);
+    TArgument& exponent = Operand(2);
+    auto* brackets = dynamic_cast<TSkobki*>(base.Element);
+    if (!brackets || (brackets->Kind != "BigSkobki" && brackets->Kind != "SmallSkobki")) return false;
+    TArgument& inner = *brackets->ArgumentAt(1);
+    TCommonActions* function = inner.Element;
+    if (!function || function->Kind != "FunctionSin" || exponent.Width != 0 || exponent.Occupied()) return false;
+    Operand(1).Measure(s);
+    exponent.Measure(s);
+    Kind = "Binary";
+    brackets->Kind = " ";
+    base.Width = base.Width - 2 * brackets->Width + exponent.Width;
+    inner.Left = 0;
+    inner.Top = 0;
+    inner.Width += exponent.Width;
+    function->ArgumentAt(1)->Left += exponent.Width;
+    exponent.Left = function->Width;
+    exponent.Top = function->Top;
+    base.Left = 0;
+    base.Top = exponent.Height / 2;
+    TArgument& parent = Parent();
+    parent.Width = base.Width;
+    parent.Height = base.Top + base.Height;
+    parent.Axis = base.Axis + exponent.Height / 2;
+    return true;
+}
+
+} // namespace formula

@@ -1,0 +1,162 @@
+#include "formula/function_elements.h"
+
+#include <algorithm>
+
+namespace formula {
+
+bool IsPrimeMark(const std::string& text) { return text == "'" || text == "''" || text == "'''"; }
+
+void DrawAtDoubleSize(TArgument& argument, GlobalStruct& s, int dx, int dy) {
+    const int size = argument.Size;
+    argument.Size = 2 * size;
+    argument.Draw(s, dx, dy);
+    argument.Size = size;
+}
+
+void TFunctionActions::Measure(GlobalStruct& s) {
+    TArgument& arg = Operand(1);
+    arg.Measure(s);
+    const TBox name = MeasureText(*Canvas, Text, Size);
+    Width = name.W;
+    Height = name.H;
+    Kind = "FunctionSin";
+    Left = 0;
+    arg.Left = name.W + Size / 6;
+    const int axis = std::max(arg.Axis, name.H / 2);
+    Top = axis - name.H / 2;
+    arg.Top = axis - arg.Axis;
+    TArgument& parent = Parent();
+    parent.Width = arg.Left + arg.Width;
+    parent.Height = std::max(arg.Top + arg.Height, Top + name.H);
+    parent.Axis = axis;
+}
+
+void TFunctionActions::Draw(GlobalStruct& s, int dx, int dy) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(Left - dx, Top - dy, Text);
+    DrawOperands(s, dx, dy);
+}
+
+void TFunActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& name = Operand(1);
+    TArgument& arg = Operand(2);
+    Kind = "FunctionRandom";
+    name.Left = 0;
+    arg.Left = name.Width + Size / 6;
+    const int axis = std::max(name.Axis, arg.Axis);
+    name.Top = axis - name.Axis;
+    arg.Top = axis - arg.Axis;
+    TArgument& parent = Parent();
+    parent.Width = arg.Left + arg.Width;
+    parent.Height = std::max(name.Top + name.Height, arg.Top + arg.Height);
+    parent.Axis = axis;
+}
+
+void TCommonLogarithmActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& base = Operand(1);
+    TArgument& arg = Operand(2);
+    const TBox name = MeasureText(*Canvas, Text, Size);
+    Width = name.W;
+    Height = name.H;
+    Kind = "Binary";
+    Left = 0;
+    Top = arg.Axis - name.H / 2;
+    arg.Top = 0;
+    if (Top < 0) {
+        arg.Top = -Top;
+        Top = 0;
+    }
+    base.Left = name.W + 1;
+    base.Top = static_cast<int>(Top + 0.7 * name.H);
+    arg.Left = name.W + base.Width + Size / 6 + 1;
+    TArgument& parent = Parent();
+    parent.Width = arg.Left + arg.Width;
+    parent.Height = std::max(base.Top + base.Height, arg.Top + arg.Height);
+    parent.Axis = arg.Top + arg.Axis;
+}
+
+void TCommonLogarithmActions::Draw(GlobalStruct& s, int dx, int dy) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(Left - dx, Top - dy, Text);
+    DrawOperands(s, dx, dy);
+}
+
+void TPowFunActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& name = Operand(1);
+    TArgument& power = Operand(2);
+    TArgument* arg = ArgumentCount() > 3 ? &Operand(3) : nullptr;
+    Kind = "FunctionRandomPow";
+    name.Left = 0;
+    power.Left = name.Width;
+    const int raise = power.Height / 2;
+    const int axis = std::max(name.Axis + raise, arg ? arg->Axis : 0);
+    name.Top = axis - name.Axis;
+    power.Top = name.Top - raise;
+    int width = name.Width + power.Width;
+    int height = std::max(name.Top + name.Height, power.Top + power.Height);
+    if (arg) {
+        arg->Left = width + Size / 6;
+        arg->Top = axis - arg->Axis;
+        width = arg->Left + arg->Width;
+        height = std::max(height, arg->Top + arg->Height);
+    }
+    TArgument& parent = Parent();
+    parent.Width = width;
+    parent.Height = height;
+    parent.Axis = axis;
+}
+
+void TPowFunActions::Draw(GlobalStruct& s, int dx, int dy) {
+    for (int i = 1; i < ArgumentCount(); ++i) {
+        if (i == 2 && IsPrimeMark(Operand(2).Text)) DrawAtDoubleSize(Operand(2), s, dx, dy);
+        else Operand(i).Draw(s, dx, dy);
+    }
+}
+
+void TDifFunActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& body = Operand(1);
+    TArgument& marks = Operand(2);
+    Kind = "DifFun";
+    body.Left = 0;
+    body.Top = marks.Height / 2;
+    marks.Left = body.Width;
+    marks.Top = 0;
+    TArgument& parent = Parent();
+    parent.Width = body.Width + marks.Width;
+    parent.Height = std::max(body.Top + body.Height, marks.Height);
+    parent.Axis = body.Top + body.Axis;
+}
+
+void TDifFunActions::Draw(GlobalStruct& s, int dx, int dy) {
+    Operand(1).Draw(s, dx, dy);
+    DrawAtDoubleSize(Operand(2), s, dx, dy);
+}
+
+void TExpFunActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& exponent = Operand(1);
+    const TBox e = MeasureText(*Canvas, "e", Size);
+    Kind = "ExpFun";
+    Width = e.W;
+    Height = e.H;
+    Left = 0;
+    Top = exponent.Height < e.H ? exponent.Height / 2 : exponent.Height - e.H / 2;
+    exponent.Left = e.W;
+    exponent.Top = 0;
+    TArgument& parent = Parent();
+    parent.Width = e.W + exponent.Width;
+    parent.Height = std::max(Top + e.H, exponent.Height);
+    parent.Axis = Top + e.H / 2;
+}
+
+void TExpFunActions::Draw(GlobalStruct& s, int dx, int dy) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(Left - dx, Top - dy, "e");
+    DrawOperands(s, dx, dy);
+}
+
+} // namespace formula

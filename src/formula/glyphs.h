@@ -1,0 +1,50 @@
+#pragma once
+#include "formula/global_struct.h"
+#include "platform/canvas.h"
+
+#include <string>
+
+// Drawing helpers shared by the layout objects: glyphs of the symbol face
+// and the strokes whose thickness follows the size.
+namespace formula {
+
+inline const std::string kSymbolFace = "Symbo2";
+inline const std::string kFormulaFace = "Times New Roman";
+
+// Symbol-encoding codes of the glyphs the layout uses.
+enum TGlyph : unsigned char {
+    gDelta = 68, gPerpendicular = 94, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,
+    gLessEqual = 163, gInfinity = 165, gArrow = 174, gPlusMinus = 177, gGreaterEqual = 179,
+    gPartial = 182, gNotEqual = 185, gEmptySet = 198, gElementOf = 206, gAngle = 208, gSum = 229,
+    gBraceTop = 236, gBraceMiddle = 237, gBraceBottom = 238, gIntegral = 242,
+    gClosingTop = 252, gClosingMiddle = 253, gClosingBottom = 254,
+};
+
+inline std::string GlyphText(unsigned char code) { return std::string(1, static_cast<char>(code)); }
+
+struct TBox {
+    int W = 0, H = 0;
+};
+
+// Measures one glyph of the symbol face at the size and returns to the
+// formula face.
+TBox MeasureGlyph(platform::TCanvas& canvas, unsigned char code, int size);
+// Draws one glyph of the symbol face with its top-left corner at (x, y)
+// and returns to the formula face.
+void DrawGlyph(platform::TCanvas& canvas, int x, int y, unsigned char code, int size);
+// The box of a text in the formula face at the size.
+TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
+
+// Stroke thickness by size class: 1 below 14, 2 up to 24, 3 above.
+int LineThickness(int size);
+
+// A horizontal bar of thickness t (1..3) from x0 over width w at y, drawn
+// the way the fraction bar and the minus sign are.
+void DrawBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x0, int y, int w, int t);
+// A vertical stroke of thickness t from y0 down over height h at x.
+void DrawVerticalBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y0, int h, int t);
+
+// Background for a highlight: solid brush of the given colour.
+void UseHighlightBrush(platform::TCanvas& canvas, platform::TColor color);
+
+} // namespace formula

@@ -1,0 +1,72 @@
+#include "formula/index_elements.h"
+
+#include "formula/function_elements.h"
+
+#include <algorithm>
+
+namespace formula {
+
+void TLowActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& base = Operand(1);
+    TArgument& index = Operand(2);
+    Kind = "Binary";
+    base.Left = base.Top = 0;
+    index.Left = base.Width;
+    index.Top = base.Height - index.Height / 2;
+    TArgument& parent = Parent();
+    parent.Width = base.Width + index.Width;
+    parent.Height = std::max(base.Height, index.Top + index.Height);
+    parent.Axis = base.Axis;
+}
+
+void TDownIndexActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& base = Operand(1);
+    TArgument& index = Operand(2);
+    Kind = "Binary";
+    base.Left = base.Top = 0;
+    index.Left = base.Width;
+    index.Top = base.Height - index.Height;
+    if (index.Top < 0) {
+        base.Top = -index.Top;
+        index.Top = 0;
+    }
+    TArgument& parent = Parent();
+    parent.Width = base.Width + index.Width;
+    parent.Height = std::max(base.Top + base.Height, index.Top + index.Height);
+    parent.Axis = base.Top + base.Axis;
+}
+
+void TIndexActions::Measure(GlobalStruct& s) {
+    MeasureOperands(s);
+    TArgument& upper = Operand(1);
+    TArgument& lower = Operand(2);
+    TArgument& base = Operand(3);
+    Kind = IndicesOnLeft() ? "Index2" : "Index";
+    const int column = std::max(upper.Width, lower.Width);
+    base.Top = upper.Height / 2;
+    upper.Top = 0;
+    lower.Top = std::max(0, upper.Height / 2 + base.Height - lower.Height);
+    if (IndicesOnLeft()) {
+        upper.Left = column - upper.Width;
+        lower.Left = column - lower.Width;
+        base.Left = column;
+    } else {
+        base.Left = 0;
+        upper.Left = lower.Left = base.Width;
+    }
+    TArgument& parent = Parent();
+    parent.Width = base.Width + column;
+    parent.Height = std::max({base.Top + base.Height, lower.Top + lower.Height, upper.Height});
+    parent.Axis = base.Top + base.Axis;
+}
+
+void TIndexActions::Draw(GlobalStruct& s, int dx, int dy) {
+    for (int i = 1; i < ArgumentCount(); ++i) {
+        if (i == 1 && IsPrimeMark(Operand(1).Text)) DrawAtDoubleSize(Operand(1), s, dx, dy);
+        else Operand(i).Draw(s, dx, dy);
+    }
+}
+
+} // namespace formula

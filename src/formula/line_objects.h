@@ -1,0 +1,63 @@
+#pragma once
+#include "formula/common_object.h"
+
+namespace formula {
+
+// A line end: closes the metrics of the line before it while measuring and
+// starts the next line while placing.
+class TEndString : public TCommonObject {
+public:
+    TEndString(platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct&, int, int) override {}
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct& settings, TMyTree& tree) override;
+    void Highlight(GlobalStruct&, platform::TColor) override {}
+
+    int NextLineAscent = 0;
+};
+
+// One line stretch of plain text, colour markers included.
+class TText : public TCommonObject {
+public:
+    TText(std::string text, platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct& settings, TMyTree& tree) override;
+    void Highlight(GlobalStruct&, platform::TColor) override {}
+
+    TEndString* LineBreak = nullptr; // inserted before this box by line breaking
+
+private:
+    void DrawMarkedPieces(int x, int y);
+};
+
+// "$<": switches to the formula font; places the whole formula box.
+class TBeginFormula : public TCommonObject {
+public:
+    TBeginFormula(platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct& settings, TMyTree& tree) override;
+    void Highlight(GlobalStruct&, platform::TColor) override {}
+
+    TEndString* LineBreak = nullptr;
+};
+
+// ">$": adds the formula box to the line and returns to the text font.
+class TEndFormula : public TCommonObject {
+public:
+    TEndFormula(platform::TCanvas* canvas, int size);
+
+    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Measure(GlobalStruct& settings) override;
+    void Place(GlobalStruct&, TMyTree&) override {}
+    void Highlight(GlobalStruct&, platform::TColor) override {}
+};
+
+// Adds a box (Width, Height, Axis) to the measured line.
+void AddToLine(GlobalStruct& settings, int width, int height, int axis);
+
+} // namespace formula

@@ -1,0 +1,392 @@
+#include "formula/my_tree.h"
+
+#include "formula/actions.h"
+#include "formula/common_actions.h"
+#include "formula/line_objects.h"
+#include "formula/my_error.h"
+#include "grammar/answers.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace formula {
+
+namespace {
+
+const std::string& BracketsMessage() {
+    static const std::string m = platform::Cp("фигня со скобками");
+    return m;
+}
+
+const std::string& SignsMessage() {
+    static const std::string m = platform::Cp("фигня со знаками");
+    return m;
+}
+
+bool IsGroup(const std::string& text) { return text.size() >= 2 && text.front() == '(' && text.back() == ')'; }
+
+// Upper bound of objects one formula may create; far above any real text.
+constexpr int kMaxObjectsPerFormula = 4 * static_cast<int>(kMaxFormulaLength) + 16;
+
+} // namespace
+
+const std::string& TooComplexMessage() {
+    static const std::string m = platform::Cp("Слишком сложная формула");
+    return m;
+}
+
+int ReducedSize(int s) { return s >= 14 ? s - s / 2 + 1 : s - 4; }
+
+TMyTree::TMyTree() : PrototypeList(CreatePrototypes()) {
+    for (const auto& p : PrototypeList) {
+        KeywordTable.emplace(platform::LowerCase(p->Keyword), p.get());
+        if (p->IsInfix) {
+            OperatorCharTable[static_cast<unsigned char>(p->Keyword[0])] = true;
+            OperatorCharTable[static_cast<unsigned char>(platform::LowerChar(p->Keyword[0]))] = true;
+            OperatorCharTable[static_cast<unsigned char>(platform::UpperChar(p->Keyword[0]))] = true;
+        }
+    }
+    Objects.reserve(100);
+    PendingArguments.reserve(10);
+}
+
+TMyTree::~TMyTree() = default;
+
+void TMyTree::ClearObjects() {
+    Objects.clear();
+    ArgumentStore.clear();
+    PendingArguments.clear();
+    OperatorStack.clear();
+    OperandStack.clear();
+    CurrentArgument = RootArgument = nullptr;
+    ResetLayoutOrder();
+}
+
+void TMyTree::Analyse(const std::string& text, platform::TCanvas* canvas, int formulaSize, int textSize,
+                      const std::function<void()>& progress) {
+    ClearObjects();
+    CurrentCanvas = canvas;
+    FormulaSize = formulaSize;
+    TextSize = textSize;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t begin = text.find("$<", pos);
+        if (begin == std::string::npos) break;
+        ParseText(text.substr(pos, begin - pos));
+        if (progress) progress();
+        const std::size_t end = text.find(">$", begin + 2);
+        if (end == std::string::npos) {
+            ParseFormula(text.substr(begin + 2));
+            pos = text.size();
+        } else {
+            ParseFormula(text.substr(begin + 2, end - begin - 2));
+            pos = end + 2;
+        }
+        if (progress) progress();
+    }
+    if (pos < text.size()) ParseText(text.substr(pos));
+    Append(std::make_unique<TEndString>(CurrentCanvas, FormulaSize));
+}
+
+void TMyTree::ParseText(const std::string& text) {
+    std::size_t pos = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", pos)) {
+        Append(std::make_unique<TText>(text.substr(pos, end - pos), CurrentCanvas, TextSize));
+        Append(std::make_unique<TEndString>(CurrentCanvas, TextSize));
+        pos = end + 2;
+    }
+    if (pos < text.size()) Append(std::make_unique<TText>(text.substr(pos), CurrentCanvas, TextSize));
+}
+
+void TMyTree::ParseFormula(const std::string& formula) {
+    NoOperatorYet = true;
+    std::string data = formula;
+    NormalizeSigns(data);
+    if (data.empty()) return;
+    if (data.size() > kMaxFormulaLength) throw MyError(TooComplexMessage());
+    Append(std::make_unique<TBeginFormula>(CurrentCanvas, TextSize));
+    const int firstObject = ObjectCount();
+    BracketFlag = false;
+    RootArgument = CurrentArgument = NewArgument(data, FormulaSize);
+    for (;;) {
+        if (ObjectCount() - firstObject > kMaxObjectsPerFormula) throw MyError(TooComplexMessage());
+        OperatorStack.clear();
+        OperandStack.clear();
+        if (SplitTopLevel(data)) {
+            NoOperatorYet = false;
+            FindAction(OperatorStack.back()).BuildNode(*this);
+            if (!CurrentArgument) break;
+            data = CurrentArgument->Text;
+            continue;
+        }
+        if (BracketFlag) {
+            TArgument* inner = NewArgument(data, CurrentArgument->Size);
+            Append(std::make_unique<TSkobki>(std::vector<TArgument*>{CurrentArgument, inner}, CurrentCanvas,
+                                             CurrentArgument->Size));
+            CurrentArgument = inner;
+            BracketFlag = false;
+        }
+        if (IsGroup(data)) {
+            data = data.substr(1, data.size() - 2);
+            BracketFlag = true;
+            continue;
+        }
+        if (PendingArguments.empty()) {
+            if (NoOperatorYet)
+                Append(std::make_unique<TTextAsFormula>(data, std::vector<TArgument*>{CurrentArgument}, CurrentCanvas,
+                                                        FormulaSize));
+            break;
+        }
+        TakeNextPending();
+        data = CurrentArgument->Text;
+        BracketFlag = false;
+    }
+    Append(std::make_unique<TEndFormula>(CurrentCanvas, FormulaSize));
+}
+
+TCommonObject* TMyTree::ObjectAt(int index) const {
+    if (index < 0 || index >= ObjectCount()) return nullptr;
+    return Objects[static_cast<std::size_t>(index)].get();
+}
+
+void TMyTree::InsertObject(int index, std::unique_ptr<TCommonObject> object) {
+    index = std::clamp(index, 0, ObjectCount());
+    Objects.insert(Objects.begin() + index, std::move(object));
+}
+
+void TMyTree::Renumber() {
+    for (int i = 0; i < ObjectCount(); ++i) Objects[static_cast<std::size_t>(i)]->Index = i;
+}
+
+void TMyTree::ResetLayoutOrder() {
+    OrderIndex = 0;
+    OrderBegin = OrderEnd = -1;
+    OrderDirection = 1;
+}
+
+TCommonObject* TMyTree::NextInLayoutOrder() {
+    if (OrderDirection < 0) {
+        if (OrderIndex > OrderBegin) return ObjectAt(OrderIndex--);
+        OrderDirection = 1;
+        OrderIndex = OrderEnd + 1;
+        return ObjectAt(OrderEnd);
+    }
+    TCommonObject* object = ObjectAt(OrderIndex);
+    if (!object) return nullptr;
+    if (dynamic_cast<TBeginFormula*>(object)) {
+        int end = OrderIndex + 1;
+        while (end < ObjectCount() && !dynamic_cast<TEndFormula*>(ObjectAt(end))) ++end;
+        OrderBegin = OrderIndex;
+        OrderEnd = end;
+        OrderIndex = end - 1;
+        OrderDirection = -1;
+        return object;
+    }
+    ++OrderIndex;
+    return object;
+}
+
+const TActions* TMyTree::Lookup(const std::string& text) const {
+    const auto found = KeywordTable.find(platform::LowerCase(text));
+    return found != KeywordTable.end() ? found->second : nullptr;
+}
+
+TActions& TMyTree::FindAction(const std::string& keyword) const {
+    if (const TActions* p = Lookup(keyword)) return const_cast<TActions&>(*p);
+    throw MyError(platform::Cp("Нет Такого действия ") + keyword);
+}
+
+bool TMyTree::IsKeyword(const std::string& text) const { return !text.empty() && Lookup(text); }
+
+bool TMyTree::IsOperatorChar(const std::string& text) const { return text.size() == 1 && IsOperatorChar(text[0]); }
+
+int TMyTree::PriorityOf(const std::string& text) const {
+    const TActions* p = Lookup(text);
+    return p ? p->Priority : 0;
+}
+
+bool TMyTree::ContainsKeywordChar(const std::string& text) const {
+    return std::any_of(text.begin(), text.end(), [&](char c) { return IsKeyword(std::string(1, c)); });
+}
+
+int TMyTree::FindTopLevelChar(char c, const std::string& text) const {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')' && --depth < 0) throw MyError(BracketsMessage());
+        else if (text[i] == c && depth == 0) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string TMyTree::PopOperand() {
+    if (OperandStack.empty()) throw MyError(SignsMessage());
+    std::string top = std::move(OperandStack.back());
+    OperandStack.pop_back();
+    return top;
+}
+
+std::string TMyTree::PopOperator() {
+    if (OperatorStack.empty()) throw MyError(BracketsMessage());
+    std::string top = std::move(OperatorStack.back());
+    OperatorStack.pop_back();
+    return top;
+}
+
+TArgument* TMyTree::NewArgument(std::string text, int size) {
+    ArgumentStore.push_back(std::make_unique<TArgument>(std::move(text), CurrentCanvas, size));
+    return ArgumentStore.back().get();
+}
+
+void TMyTree::Append(std::unique_ptr<TCommonObject> object) { Objects.push_back(std::move(object)); }
+
+void TMyTree::TakeNextPending() {
+    if (PendingArguments.empty()) {
+        CurrentArgument = nullptr;
+        return;
+    }
+    CurrentArgument = PendingArguments.back();
+    PendingArguments.pop_back();
+}
+
+void TMyTree::WrapBracketGroup() {
+    if (!BracketFlag) return;
+    const std::string& text = CurrentArgument->Text;
+    TArgument* inner = NewArgument(text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string(),
+                                   CurrentArgument->Size);
+    Append(std::make_unique<TSkobki>(std::vector<TArgument*>{CurrentArgument, inner}, CurrentCanvas,
+                                     CurrentArgument->Size));
+    CurrentArgument = inner;
+    BracketFlag = false;
+}
+
+bool TMyTree::SplitTopLevel(std::string text) {
+    std::string token;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (IsOperatorChar(c)) {
+            if (i == 0 || IsOperatorChar(text[i - 1]) || text[i - 1] == '(') {
+                text.insert(i, 1, ' ');
+                token = " ";
+                ++i;
+            }
+            if (!token.empty()) OperandStack.push_back(token);
+            CombineOnOperator(std::string(1, c));
+            OperatorStack.emplace_back(1, c);
+            token.clear();
+            ++i;
+        } else if (c == '{') {
+            ExpandBraces(text, i, token);
+        } else if (c == '(') {
+            if (token == "SysUr" || token == "Interval") {
+                const std::size_t close = SkipRawGroup(text, i);
+                OperatorStack.push_back(token);
+                OperandStack.push_back(text.substr(i + 1, close - i - 1));
+                token.clear();
+                i = close + 2;
+                continue;
+            }
+            if (token == platform::Cp("ы")) token = "Sqrt";
+            if (IsKeyword(token)) OperatorStack.push_back(token);
+            token.clear();
+            OperatorStack.emplace_back("(");
+            if (++depth > kMaxNestingDepth) throw MyError(TooComplexMessage());
+            ++i;
+        } else if (c == ')') {
+            CloseGroup(i, text.size(), token);
+            if (--depth < 0) throw MyError(BracketsMessage());
+            ++i;
+        } else {
+            token += c;
+            ++i;
+        }
+    }
+    if (!token.empty()) OperandStack.push_back(token);
+    if (OperatorStack.size() > 1) CombineAfterScan();
+    if (depth >= 1) throw MyError(BracketsMessage());
+    OrderOperands();
+    return !OperatorStack.empty();
+}
+
+void TMyTree::CombineOnOperator(const std::string& op) {
+    if (OperatorStack.empty() || PriorityOf(OperatorStack.back()) < PriorityOf(op)) return;
+    std::string right = PopOperand();
+    while (!OperatorStack.empty() && PriorityOf(op) < PriorityOf(OperatorStack.back())) {
+        const std::string o = PopOperator();
+        const std::string left = PopOperand();
+        right = o.size() == 1 ? left + o + right : right + o + left;
+    }
+    OperandStack.push_back(std::move(right));
+}
+
+void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) {
+    if (!token.empty()) OperandStack.push_back(token);
+    token.clear();
+    std::string o = PopOperator();
+    std::string r = OperandStack.empty() ? std::string() : PopOperand();
+    while (o != "(" && !OperatorStack.empty() && !OperandStack.empty()) {
+        r = PopOperand() + o + r;
+        o = PopOperator();
+    }
+    OperandStack.push_back("(" + r + ")");
+    if (OperatorStack.empty()) return;
+    const std::string& k = OperatorStack.back();
+    if (k != "(" && !IsOperatorChar(k) && (OperatorStack.size() > 1 || i + 1 != length)) {
+        const std::string keyword = PopOperator();
+        const std::string group = PopOperand();
+        OperandStack.push_back(keyword + group);
+    }
+}
+
+void TMyTree::CombineAfterScan() {
+    std::string o = OperatorStack.back();
+    std::string r = PopOperand();
+    while (OperatorStack.size() > 1 && PriorityOf(o) >= PriorityOf(OperatorStack.back())) {
+        o = PopOperator();
+        r = PopOperand() + o + r;
+    }
+    OperandStack.push_back(std::move(r));
+}
+
+void TMyTree::OrderOperands() {
+    if (OperatorStack.empty()) return;
+    if (OperatorStack.back() == "^" && !OperandStack.empty()) {
+        std::string& exponent = OperandStack.back();
+        if (IsGroup(exponent) && !ContainsKeywordChar(exponent)) exponent = exponent.substr(1, exponent.size() - 2);
+    }
+    std::reverse(OperandStack.begin(), OperandStack.end());
+}
+
+std::size_t TMyTree::SkipRawGroup(const std::string& text, std::size_t open) const {
+    int depth = 1;
+    for (std::size_t j = open + 1; j < text.size(); ++j) {
+        if (text[j] == '(') ++depth;
+        else if (text[j] == ')' && --depth == 0) return j;
+    }
+    throw MyError(BracketsMessage());
+}
+
+void TMyTree::ExpandBraces(std::string& text, std::size_t& i, std::string& token) const {
+    const std::size_t start = i - token.size();
+    std::string replacement;
+    std::size_t end;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+        const std::size_t close = text.find('}', i + 2);
+        if (close == std::string::npos) throw MyError(BracketsMessage());
+        replacement = "Low(" + token + "," + text.substr(i + 2, close - i - 2) + ")";
+        end = close + 1;
+    } else {
+        const std::size_t close = text.find('}', i + 1);
+        if (close == std::string::npos || close + 1 >= text.size()) throw MyError(BracketsMessage());
+        const std::size_t groupEnd = SkipRawGroup(text, close + 1);
+        replacement = token + "(" + text.substr(i + 1, close - i - 1) + "," +
+                      text.substr(close + 2, groupEnd - close - 2) + ")";
+        end = groupEnd + 1;
+    }
+    text.replace(start, end - start, replacement);
+    token.clear();
+    i = start;
+}
+
+} // namespace formula

@@ -1,0 +1,127 @@
+#include "formula/picture_elements.h"
+
+#include "calc/newcalc.h"
+#include "formula/my_error.h"
+#include "formula/symbol_elements.h"
+#include "platform/debug.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <cstdlib>
+
+namespace formula {
+
+namespace {
+
+const std::string& BadArgumentMessage() {
+    static const std::string m = platform::Cp("Неправильный аргумент.");
+    return m;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole number written in the markup; anything else is refused. The
+// parser leaves a blank before a sign inside a group.
+int ReadInteger(const std::string& written) {
+    const std::string text = Trimmed(written);
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < -kMaxGraphBound || value > kMaxGraphBound)
+        throw MyError(BadArgumentMessage());
+    return static_cast<int>(value);
+}
+
+double ReadNumber(TNewCalc& calc, const std::string& text) {
+    std::string number = calc.EvaluateNumeric(Trimmed(text), {});
+    for (char& c : number)
+        if (c == ',') c = '.';
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0') throw MyError(BadArgumentMessage());
+    return value;
+}
+
+} // namespace
+
+TPictureActions::TPictureActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                                 int size, const std::string& fileName)
+    : TCommonActions(std::move(text), std::move(arguments), canvas, size), PicturePath("Picture\\" + fileName) {}
+
+void TPictureActions::Measure(GlobalStruct& s) {
+    TArgument& parent = Parent();
+    parent.Kind = " ";
+    Kind = "Picture";
+    Picture = Canvas->LoadPicture(platform::HostPath(PicturePath));
+    if (!Picture) {
+        const std::string message = platform::Cp("Не найден файл: ") + PicturePath;
+        if (s.ShowMessage) s.ShowMessage(message, platform::Cp("Ошибка !"));
+        else platform::DebugOut(message);
+        Width = Height = Axis = 0;
+        parent.Width = parent.Height = parent.Axis = 0;
+        return;
+    }
+    const int base = MeasureText(*Canvas, "1", 14).H;
+    const double f = base > 0 ? static_cast<double>(MeasureText(*Canvas, "1", std::max(Size, 14)).H) / base : 1.0;
+    Width = static_cast<int>(f * Picture->Width());
+    Height = static_cast<int>(f * Picture->Height());
+    Axis = Height / 2;
+    parent.Width = Width;
+    parent.Height = Height;
+    parent.Axis = Axis;
+}
+
+void TPictureActions::Place(GlobalStruct&, TMyTree&) {
+    Left = Parent().Left;
+    Top = Parent().Top;
+}
+
+void TPictureActions::Draw(GlobalStruct&, int dx, int dy) {
+    if (Picture) Canvas->DrawPicture(Left - dx, Top - dy, Width, Height, *Picture);
+}
+
+void TGraphicActions::Measure(GlobalStruct&) {
+    Kind = "Graphic";
+    auto lower = [&](int i) { return Trimmed(ArgumentAt(i)->Text).rfind('-', 0) == 0 ? ReadInteger(ArgumentAt(i)->Text) : 0; };
+    const int curves = ReadInteger(ArgumentAt(1)->Text);
+    const int xMin = lower(2), yMin = lower(3);
+    const int xMax = ReadInteger(ArgumentAt(4)->Text), yMax = ReadInteger(ArgumentAt(5)->Text);
+    GraphPainter = std::make_unique<GPainter>(Canvas, xMin, yMin, xMax, yMax, true);
+    GraphPainter->GridColor = platform::kGray;
+    GraphPainter->Unit = 40;
+    if (xMin == 0) GraphPainter->SetXLabel(ArgumentAt(2)->Text);
+    if (yMin == 0) GraphPainter->SetYLabel(ArgumentAt(3)->Text);
+    TNewCalc calc;
+    int next = 6;
+    for (int c = 0; c < curves; ++c) {
+        const int kind = ReadInteger(ArgumentAt(next)->Text);
+        if (kind < 0 || kind >= GPainter::kKinds) throw MyError(BadArgumentMessage());
+        const platform::TColor color = NumberedColor(ArgumentAt(next + 1)->Text);
+        std::vector<double> coefficients;
+        for (int k = 0; k < GPainter::kCoefficientCounts[static_cast<std::size_t>(kind)]; ++k)
+            coefficients.push_back(ReadNumber(calc, ArgumentAt(next + 2 + k)->Text));
+        GraphPainter->AddCurve(kind, xMin, yMin, xMax, yMax, coefficients.data(), color);
+        next += 2 + static_cast<int>(coefficients.size());
+    }
+    Width = GraphPainter->Width();
+    Height = GraphPainter->Height();
+    Axis = Height / 2;
+    Left = Top = 0;
+    TArgument& parent = Parent();
+    parent.Width = Width;
+    parent.Height = Height;
+    parent.Axis = Axis;
+}
+
+void TGraphicActions::Place(GlobalStruct&, TMyTree&) {
+    Left = Parent().Left;
+    Top = Parent().Top;
+}
+
+void TGraphicActions::Draw(GlobalStruct&, int dx, int dy) {
+    if (GraphPainter) GraphPainter->Draw(Left - dx, Top - dy);
+}
+
+} // namespace formula

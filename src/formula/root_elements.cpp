@@ -1,0 +1,77 @@
+#include "formula/root_elements.h"
+
+#include <algorithm>
+
+namespace formula {
+
+void TSqrtActions::MeasureSign(GlobalStruct& s) {
+    TArgument& radicand = Operand(1);
+    radicand.Measure(s);
+    PenWidth = Size < 25 ? 1 : 2;
+    const int p = PenWidth;
+    int w = MeasureText(*Canvas, "H", Size).H;
+    if (w >= radicand.Width) w = static_cast<int>(0.7 * w);
+    SignWidth = w;
+    Height = radicand.Height + p;
+    Width = w + radicand.Width + p;
+    radicand.Left = w;
+    radicand.Top = 4 * p;
+    Left = 0;
+    Top = 2 * p;
+    TArgument& parent = Parent();
+    parent.Width = Width + p;
+    parent.Height = radicand.Height + 4 * p;
+    parent.Axis = radicand.Axis + 4 * p;
+}
+
+void TSqrtActions::Measure(GlobalStruct& s) {
+    MeasureSign(s);
+    Kind = "Sqrt";
+}
+
+void TSqrtActions::DrawSign(const GlobalStruct& s, int x0, int y0, int firstSegmentEnd) {
+    const int p = PenWidth, w = SignWidth, H = Height, W = Width;
+    Canvas->SetPenColor(s.FormulaColor);
+    Canvas->SetPenWidth(p);
+    const int hookY = y0 + H / HookDivisor;
+    Canvas->Line(x0, hookY, firstSegmentEnd, hookY);
+    Canvas->Line(firstSegmentEnd, hookY, x0 + w / 2, y0 + H - 1);
+    Canvas->Line(x0 + w / 2, y0 + H - 1, x0 + w - 2 * p, y0 + p - 1);
+    Canvas->Line(x0 + w - 2 * p, y0 + p - 1, x0 + W - p, y0 + p - 1);
+    Canvas->Line(x0 + W - p, y0 + p - 1, x0 + W - p, y0 + p + 2);
+    Canvas->SetPenWidth(1);
+}
+
+void TSqrtActions::Draw(GlobalStruct& s, int dx, int dy) {
+    const int x0 = Left - dx, y0 = Top - dy;
+    DrawSign(s, x0, y0, x0 + SignWidth / 4);
+    DrawOperands(s, dx, dy);
+}
+
+void TSqrtActions::Highlight(GlobalStruct& s, platform::TColor) { DrawSign(s, Left, Top, Left + 5); }
+
+TSqrtPowActions::TSqrtPowActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
+                                 int size)
+    : TSqrtActions(std::move(text), std::move(arguments), canvas, size) {
+    HookDivisor = 2;
+}
+
+void TSqrtPowActions::Measure(GlobalStruct& s) {
+    TArgument& index = Operand(2);
+    index.Measure(s);
+    MeasureSign(s);
+    Kind = "PowSqrt";
+    index.Left = 0;
+    index.Top = 2 * PenWidth + Height / 2 - index.Height;
+    if (index.Top < 0) {
+        // A tall index pushes the sign down rather than out of the box.
+        const int shift = -index.Top;
+        index.Top = 0;
+        Top += shift;
+        Operand(1).Top += shift;
+        Parent().Height += shift;
+        Parent().Axis += shift;
+    }
+}
+
+} // namespace formula

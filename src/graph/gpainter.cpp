@@ -1,0 +1,145 @@
+#include "graph/gpainter.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The labels, numbers and measures use the surface font at this size.
+constexpr int kFontSize = 12;
+
+double Sine(double x, const double* p) { return p[0] * std::sin(p[1] * x); }
+double Cosine(double x, const double* p) { return p[0] * std::cos(p[1] * x); }
+double Tangent(double x, const double* p) { return p[0] * std::tan(p[1] * x); }
+double Cotangent(double x, const double* p) { return p[0] / std::tan(p[1] * x); }
+double Quadratic(double x, const double* p) { return p[0] * x * x + p[1] * x + p[2]; }
+double Cubic(double x, const double* p) { return ((p[0] * x + p[1]) * x + p[2]) * x + p[3]; }
+double Quartic(double x, const double* p) { return (((p[0] * x + p[1]) * x + p[2]) * x + p[3]) * x + p[4]; }
+double SineSquared(double x, const double* p) {
+    const double v = std::sin(p[0] * x);
+    return v * v;
+}
+double SineOfSquare(double x, const double* p) { return std::sin(p[0] * x * x); }
+double Exponential(double x, const double* p) { return std::pow(p[0], p[1] * x); }
+double Logarithm(double x, const double* p) { return x > 0 ? std::log(p[1] * x) / std::log(p[0]) : 0.0; }
+
+// Keeps the font size for the measures and restores it afterwards.
+class TFontSizeScope {
+public:
+    explicit TFontSizeScope(platform::TCanvas& canvas) : Canvas(canvas), Saved(canvas.FontSize()) {
+        Canvas.SetFontSize(kFontSize);
+    }
+    ~TFontSizeScope() { Canvas.SetFontSize(Saved); }
+
+private:
+    platform::TCanvas& Canvas;
+    int Saved;
+};
+
+} // namespace
+
+GPainter::GPainter(platform::TCanvas* canvas, int xMin, int yMin, int xMax, int yMax, bool drawNumbers)
+    : XMin(xMin), YMin(yMin), XMax(xMax), YMax(yMax), DrawNumbers(drawNumbers), Canvas(canvas),
+      Functions{Sine, Cosine, Tangent, Cotangent, Quadratic, Cubic, Quartic, SineSquared, SineOfSquare,
+                Exponential, Logarithm} {}
+
+void GPainter::AddCurve(int kind, int xFrom, int yFrom, int xTo, int yTo, const double* coefficients,
+                        platform::TColor color) {
+    if (kind < 0 || kind >= kKinds) return;
+    const int count = kCoefficientCounts[static_cast<std::size_t>(kind)];
+    CurveList.push_back({Functions[static_cast<std::size_t>(kind)], xFrom, yFrom, xTo, yTo,
+                         std::vector<double>(coefficients, coefficients + count), color});
+}
+
+int GPainter::Width() {
+    TFontSizeScope font(*Canvas);
+    int w = (XMax - XMin) * Unit + 10;
+    if (XMin >= 0) w += Canvas->TextWidth(YLabel);
+    return w;
+}
+
+int GPainter::Height() {
+    TFontSizeScope font(*Canvas);
+    int h = (YMax - YMin) * Unit + 10;
+    if (YMin >= 0) h += Canvas->TextHeight(XLabel);
+    return h;
+}
+
+void GPainter::Draw(int x, int y) {
+    TFontSizeScope font(*Canvas);
+    OriginLeft = x + Canvas->TextWidth(YLabel) + 10;
+    OriginTop = y;
+    DrawFrameAndGrid();
+    if (DrawNumbers && YMin < 0) {
+        Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+        for (int n = XMin; n < XMax; ++n)
+            Canvas->TextOut(OriginLeft + (n - XMin) * Unit + 2, OriginTop + std::abs(YMax) * Unit, std::to_string(n));
+    }
+    DrawAxes();
+    DrawLabels();
+    for (auto curve = CurveList.rbegin(); curve != CurveList.rend(); ++curve) DrawCurve(*curve);
+    Canvas->SetPenWidth(1);
+}
+
+void GPainter::DrawFrameAndGrid() {
+    const int w = (XMax - XMin) * Unit, h = (YMax - YMin) * Unit;
+    Canvas->SetBrushStyle(platform::TBrushStyle::Solid);
+    Canvas->SetBrushColor(platform::kWhite);
+    Canvas->SetPenColor(AxisColor);
+    Canvas->SetPenWidth(XLabel.empty() && YLabel.empty() ? 2 : 1);
+    Canvas->Rectangle(OriginLeft, OriginTop, OriginLeft + w, OriginTop + h);
+    if (!DrawGrid) return;
+    Canvas->SetPenWidth(1);
+    Canvas->SetPenColor(GridColor);
+    for (int i = 0; i <= XMax - XMin; ++i)
+        Canvas->Line(OriginLeft + i * Unit, OriginTop, OriginLeft + i * Unit, OriginTop + h);
+    for (int j = 0; j <= YMax - YMin; ++j)
+        Canvas->Line(OriginLeft, OriginTop + j * Unit, OriginLeft + w, OriginTop + j * Unit);
+}
+
+void GPainter::DrawAxes() {
+    const int w = (XMax - XMin) * Unit, h = (YMax - YMin) * Unit;
+    const int ax = std::abs(XMin) * Unit, ay = std::abs(YMax) * Unit;
+    Canvas->SetPenColor(AxisColor);
+    Canvas->SetBrushColor(AxisColor);
+    Canvas->SetBrushStyle(platform::TBrushStyle::Solid);
+    Canvas->SetPenWidth(2);
+    Canvas->Line(OriginLeft, OriginTop + ay, OriginLeft + w, OriginTop + ay);
+    Canvas->Line(OriginLeft + ax, OriginTop, OriginLeft + ax, OriginTop + h);
+    Canvas->SetPenWidth(1);
+    Canvas->Polygon({{OriginLeft + w - 10, OriginTop + ay - 5}, {OriginLeft + w, OriginTop + ay},
+                     {OriginLeft + w - 10, OriginTop + ay + 5}});
+    Canvas->Polygon({{OriginLeft + ax - 5, OriginTop + 10}, {OriginLeft + ax, OriginTop},
+                     {OriginLeft + ax + 5, OriginTop + 10}});
+}
+
+void GPainter::DrawLabels() {
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+    if (!XLabel.empty())
+        Canvas->TextOut(OriginLeft + XMax * Unit - Canvas->TextWidth(XLabel), OriginTop + YMax * Unit + Unit / 6,
+                        XLabel);
+    if (!YLabel.empty()) Canvas->TextOut(OriginLeft - Canvas->TextWidth(YLabel) - 10, OriginTop, YLabel);
+}
+
+void GPainter::DrawCurve(const FunDesc& curve) {
+    const int x1 = std::max(curve.XFrom, XMin), y1 = std::max(curve.YFrom, YMin);
+    const int x2 = std::min(curve.XTo, XMax), y2 = std::min(curve.YTo, YMax);
+    Canvas->SetPenWidth(2);
+    Canvas->SetPenColor(curve.Color);
+    bool lifted = true;
+    int lastX = 0, lastY = 0;
+    for (int i = (x1 - XMin) * Unit; i < (x2 - XMin) * Unit; ++i) {
+        const double x = static_cast<double>(i) / Unit - std::abs(XMin);
+        const double v = curve.Evaluate(x, curve.Coefficients.data());
+        if (!(v > y1 && v < y2)) {
+            lifted = true;
+            continue;
+        }
+        const int px = OriginLeft + i;
+        const int py = static_cast<int>((std::abs(YMax) - v) * Unit + OriginTop);
+        if (!lifted) Canvas->Line(lastX, lastY, px, py);
+        lifted = false;
+        lastX = px;
+        lastY = py;
+    }
+}

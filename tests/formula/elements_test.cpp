@@ -1,0 +1,217 @@
+#include "formula/actions.h"
+#include "formula/elements.h"
+#include "formula/my_error.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace formula;
+
+namespace {
+
+std::string Utf(const std::string& cp) { return platform::ToUtf8(cp); }
+
+std::vector<std::string> ArgumentTexts(const TCommonActions& e) {
+    std::vector<std::string> texts;
+    for (int i = 1; i < e.ArgumentCount(); ++i) texts.push_back(Utf(e.ArgumentAt(i)->Text));
+    return texts;
+}
+
+std::vector<int> ArgumentSizes(const TCommonActions& e) {
+    std::vector<int> sizes;
+    for (int i = 1; i < e.ArgumentCount(); ++i) sizes.push_back(e.ArgumentAt(i)->Size);
+    return sizes;
+}
+
+struct TPieces {
+    const char* Markup;
+    const char* ClassName;
+    std::vector<std::string> Texts;
+    std::vector<int> Sizes;
+};
+
+class PiecesTest : public ::testing::TestWithParam<TPieces> {};
+
+// The element of the markup's first element object: its class, operand
+// texts and sizes.
+TEST_P(PiecesTest, KeywordSplitsItsOperand) {
+    const TPieces& c = GetParam();
+    TLaidOut t(c.Markup);
+    const auto& element = dynamic_cast<const TCommonActions&>(*t.Tree().ObjectAt(1));
+    EXPECT_EQ(ClassName(element), c.ClassName);
+    EXPECT_EQ(ArgumentTexts(element), c.Texts);
+    EXPECT_EQ(ArgumentSizes(element), c.Sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, PiecesTest,
+    ::testing::Values(TPieces{"$<Sin(x)>$", "TFunctionActions", {"(x)"}, {14}},
+                      TPieces{"$<Log(2,x)>$", "TCommonLogarithmActions", {"2", "(x)"}, {8, 14}},
+                      TPieces{"$<Log(2,x+1)>$", "TCommonLogarithmActions", {"2", "(x+1)"}, {8, 14}},
+                      TPieces{"$<Low(a,b,c)>$", "TLowActions", {"a,b", "c"}, {14, 8}},
+                      TPieces{"$<DownIndex(a,b,c)>$", "TDownIndexActions", {"a", "b,c"}, {14, 8}},
+                      TPieces{"$<(x+1)/(x-1)>$", "TDivideActions", {"x+1", "x-1"}, {14, 14}},
+                      TPieces{"$<x^(n+1)>$", "TPowActions", {"x", "n+1"}, {14, 8}},
+                      TPieces{"$<SysUr(x+y=1,x-y=2)>$", "TSysUravnActions", {"x+y=1", "x-y=2"}, {14, 14}},
+                      TPieces{"$<SysUr(x=1)>$", "TSysUravnActions", {"", "x=1"}, {14, 14}},
+                      TPieces{"$<Summ(n,i=1,a)>$", "TSummActions", {"n", "i=1", "a"}, {8, 8, 14}},
+                      TPieces{"$<DifFun(x+1,')>$", "TDifFunActions", {"(x+1)", "'"}, {14, 8}},
+                      TPieces{"$<Alpha()>$", "TAlphaActions", {}, {}},
+                      TPieces{"$<II(a,b)>$", "TParalelnoActions", {"a", "b"}, {14, 14}},
+                      TPieces{"$<Angle(ABC)>$", "TAngleActions", {"ABC"}, {14}},
+                      TPieces{"$<Index(2,1,x)>$", "TIndexActions", {"2", "1", "x"}, {8, 8, 14}},
+                      TPieces{"$<ы(x+1)>$", "TSqrtActions", {"x+1"}, {14}},
+                      TPieces{"$<x{{1}>$", "TLowActions", {"x", "1"}, {14, 8}},
+                      TPieces{"$<Graphic(1,-5,-5,5,5,4,1,1,0,0)>$", "TGraphicActions",
+                              {"1", " -5", " -5", "5", "5", "4", "1", "1", "0", "0"},
+                              {14, 8, 14, 14, 14, 14, 14, 14, 14, 14}}));
+
+TEST(Elements, StripGroupRemovesOnlyOneEnclosingGroup) {
+    EXPECT_EQ(StripGroup("(x+1)"), "x+1");
+    EXPECT_EQ(StripGroup("(a)*(b)"), "(a)*(b)");
+    EXPECT_EQ(StripGroup("x"), "x");
+}
+
+TEST(Elements, SquareRootAt14) {
+    TLaidOut t("$<Sqrt(x)>$");
+    const auto& root = t.Nth<TSqrtActions>();
+    const TArgument& radicand = *root.ArgumentAt(1);
+    EXPECT_EQ(root.SignWidth, 9); // "H" is 14 high, at least the width of "x": 0.7 of it
+    EXPECT_EQ(radicand.Left - root.ArgumentAt(0)->Left, 9);
+    EXPECT_EQ(radicand.Top - root.ArgumentAt(0)->Top, 4);
+    EXPECT_EQ(root.ArgumentAt(0)->Width, 18);
+    EXPECT_EQ(root.ArgumentAt(0)->Axis, 11);
+}
+
+TEST(Elements, FractionAt14) {
+    TLaidOut t("$<1/2>$");
+    const auto& bar = t.Nth<TDivideActions>();
+    const TArgument& parent = *bar.ArgumentAt(0);
+    EXPECT_EQ(bar.Height, 2);
+    EXPECT_EQ(bar.Top - parent.Top, 16);
+    EXPECT_EQ(parent.Axis, 16);
+    EXPECT_EQ(parent.Height, 34);
+    EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 20);
+}
+
+TEST(Elements, ExponentOverlapsTheBase) {
+    TLaidOut t("$<x^2>$");
+    const auto& pow = t.Nth<TPowActions>();
+    const TArgument& base = *pow.ArgumentAt(1);
+    const TArgument& exponent = *pow.ArgumentAt(2);
+    EXPECT_EQ(exponent.Size, 8);
+    EXPECT_EQ(exponent.Top + exponent.Height - base.Top, 7);
+    EXPECT_EQ(exponent.Left, base.Left + base.Width);
+}
+
+int Drawn(TLaidOut& t, const std::string& text) {
+    t.Layout.Redraw(0, 0, 1000);
+    int n = 0;
+    for (const auto& c : t.Canvas.Calls) n += c.Op == "Text" && c.Text == text;
+    return n;
+}
+
+TEST(Elements, PowerOfABracketedFunctionGoesBehindTheName) {
+    TLaidOut t("$<(Sin(x))^2>$");
+    EXPECT_EQ(t.Nth<TSkobki>(0).Kind, " ");
+    EXPECT_EQ(Drawn(t, "("), 1);
+    const auto& sin = t.Nth<TFunctionActions>();
+    const auto& exponent = *t.Nth<TPowActions>().ArgumentAt(2);
+    EXPECT_EQ(exponent.Left, sin.Left + sin.Width);
+    EXPECT_LT(exponent.Left, sin.ArgumentAt(1)->Left);
+    TLaidOut u("$<(x)^2>$");
+    EXPECT_EQ(u.Nth<TSkobki>().Kind, "SmallSkobki");
+    EXPECT_EQ(Drawn(u, "("), 1);
+}
+
+TEST(Elements, AbsoluteValueBarsGrowAroundFractions) {
+    EXPECT_EQ(TLaidOut("$<Abs(1/x)>$").Nth<TAbsActions>().Kind, "BigAbs");
+    EXPECT_EQ(TLaidOut("$<Abs(x)>$").Nth<TAbsActions>().Kind, "SmallAbs");
+}
+
+TEST(Elements, ColourRectangleIsABlueFramedBox) {
+    TLaidOut t("$<ColorRectangle(2)>$");
+    t.Layout.Redraw(0, 0, 1000);
+    ASSERT_EQ(t.Canvas.CountOf("Rectangle"), 1);
+    for (const auto& c : t.Canvas.Calls) {
+        if (c.Op != "Rectangle") continue;
+        EXPECT_EQ(c.X2 - c.X1, 42);
+        EXPECT_EQ(c.Y2 - c.Y1, 28);
+        EXPECT_EQ(c.Color, platform::kBlue);
+        EXPECT_EQ(c.PenWidth, 2);
+    }
+}
+
+bool HasLine(const TLaidOut& t, int x1, int y1, int x2, int y2) {
+    for (const auto& c : t.Canvas.Calls)
+        if (c.Op == "Line" && c.X1 == x1 && c.Y1 == y1 && c.X2 == x2 && c.Y2 == y2) return true;
+    return false;
+}
+
+TEST(Elements, IntervalChartChangesLevelOrTouchesTheAxis) {
+    TLaidOut t("$<Interval(1,2,0)>$");
+    t.Layout.Redraw(0, 0, 1000);
+    const auto& chart = t.Nth<TIntervalActions>();
+    EXPECT_EQ(chart.Step, 84);
+    EXPECT_EQ(chart.ArgumentAt(0)->Width, 210 + 7 + 40);
+    const int x0 = chart.Left, top = chart.Top, bottom = chart.Top + 42;
+    EXPECT_TRUE(HasLine(t, x0, bottom, x0 + 84, bottom));          // negative first
+    EXPECT_TRUE(HasLine(t, x0 + 84, bottom, x0 + 84, top));        // a sign change at "2"
+    EXPECT_TRUE(HasLine(t, x0 + 84, top, x0 + 168, top));          // positive after it
+    TLaidOut u("$<Interval(0,-1,0,3,1)>$");
+    u.Layout.Redraw(0, 0, 1000);
+    const auto& touch = u.Nth<TIntervalActions>();
+    EXPECT_TRUE(HasLine(u, touch.Left + 84, touch.Top, touch.Left + 84, touch.Top + 21));
+}
+
+TEST(Elements, MissingPictureIsReportedOnceAndStaysEmpty) {
+    platform::TTestCanvas canvas;
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    std::vector<std::string> messages;
+    layout.Settings().ShowMessage = [&](const std::string& text, const std::string& caption) {
+        messages.push_back(Utf(caption) + "|" + Utf(text));
+    };
+    layout.SetText("$<Picture(\"no such.png\")>$");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Ошибка !|Не найден файл: Picture\\no such.png");
+    const auto& picture = dynamic_cast<TPictureActions&>(*layout.Tree().ObjectAt(1));
+    EXPECT_FALSE(picture.Loaded());
+    EXPECT_EQ(picture.Width, 0);
+    ASSERT_EQ(layout.Pictures().size(), 1u);
+}
+
+TEST(Elements, GreekLettersAndSpecialOperandsUseTheSymbolFace) {
+    TLaidOut t("$<Alpha()+ь>$");
+    t.Layout.Redraw(0, 0, 1000);
+    std::vector<std::string> symbols;
+    for (const auto& c : t.Canvas.Calls)
+        if (c.Op == "Text" && c.Font == "Symbo2") symbols.push_back(c.Text);
+    std::sort(symbols.begin(), symbols.end());
+    EXPECT_EQ(symbols, (std::vector<std::string>{std::string(1, char(97)), std::string(1, char(112))}));
+    EXPECT_EQ(t.Canvas.FontName(), "Courier New");
+}
+
+TEST(Elements, ArgumentIndexOutsideTheListIsReported) {
+    try {
+        TLaidOut t("$<Index(2,x)>$");
+        FAIL();
+    } catch (const MyError& e) {
+        EXPECT_EQ(Utf(e.Message()), "Вылез за края списка");
+    }
+}
+
+TEST(Elements, GraphBoxComesFromThePainter) {
+    TLaidOut t("$<Graphic(1,-5,-5,5,5,4,1,1,0,0)>$");
+    const auto& graph = t.Nth<TGraphicActions>();
+    ASSERT_NE(graph.Painter(), nullptr);
+    EXPECT_EQ(graph.Width, 410);
+    EXPECT_EQ(graph.Height, 410);
+    ASSERT_EQ(graph.Painter()->Curves().size(), 1u);
+    EXPECT_EQ(graph.Painter()->Curves()[0].Coefficients, (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(graph.Painter()->Curves()[0].Color, platform::kRed);
+}
+
+} // namespace

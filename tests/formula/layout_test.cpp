@@ -1,0 +1,213 @@
+#include "formula/line_objects.h"
+#include "formula/my_error.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+using formula::TArgument;
+using formula::TBinaryActions;
+using formula::TCommonActions;
+using formula::TEndString;
+using formula::TSkobki;
+using formula::TText;
+using formula::TTextAsFormula;
+
+namespace {
+
+// The test canvas: every character size/2 wide, every text `size` high.
+
+TEST(Layout, ObjectsOfAFormulaComeInPreOrderWithBracketsFirst) {
+    TLaidOut t("a $<(x+1)/2>$");
+    EXPECT_EQ(t.Classes(), (std::vector<std::string>{"TText", "TBeginFormula", "TDivideActions", "TBinaryActions",
+                                                     "TEndFormula", "TEndString"}));
+    TLaidOut u("$<Sin(x)*y>$");
+    EXPECT_EQ(u.Classes(), (std::vector<std::string>{"TBeginFormula", "TMultiplyActions", "TFunctionActions",
+                                                     "TSkobki", "TEndFormula", "TEndString"}));
+}
+
+TEST(Layout, TextLinesEndsAndEmptyFormulas) {
+    TLaidOut t("ab\r\ncd$<>$");
+    EXPECT_EQ(t.Classes(), (std::vector<std::string>{"TText", "TEndString", "TText", "TEndString"}));
+    TLaidOut x("$<x>$");
+    EXPECT_EQ(x.Classes(), (std::vector<std::string>{"TBeginFormula", "TTextAsFormula", "TEndFormula", "TEndString"}));
+}
+
+TEST(Layout, LayoutOrderVisitsOperandsBeforeTheirElements) {
+    TLaidOut t("a$<b+c*d>$e");
+    auto& tree = t.Tree();
+    tree.ResetLayoutOrder();
+    std::vector<std::string> order;
+    while (auto* o = tree.NextInLayoutOrder()) order.push_back(formula::ClassName(*o));
+    EXPECT_EQ(order, (std::vector<std::string>{"TText", "TBeginFormula", "TMultiplyActions", "TBinaryActions",
+                                               "TEndFormula", "TText", "TEndString"}));
+}
+
+TEST(Layout, SecondLineAxisFollowsTheFirstLinesBottom) {
+    TLaidOut t("ab\r\ncd");
+    const TText& first = t.Nth<TText>(0);
+    const TText& second = t.Nth<TText>(1);
+    EXPECT_EQ(first.Top, 10);  // axis 7 + 10
+    EXPECT_EQ(second.Top + second.Axis - (first.Top + first.Axis), 10 + 14 - 7 + 7);
+    EXPECT_EQ(t.Layout.ContentHeight(), second.Top + 14 + 5);
+}
+
+TEST(Layout, PlusStandsOneGapFromEachOperand) {
+    TLaidOut t("$<a+b>$");
+    const auto& plus = t.Nth<TBinaryActions>();
+    const TArgument& a = *plus.ArgumentAt(1);
+    const TArgument& b = *plus.ArgumentAt(2);
+    EXPECT_EQ(plus.Left - (a.Left + a.Width), 4);
+    EXPECT_EQ(b.Left - (plus.Left + plus.Width), 4);
+    EXPECT_EQ(plus.ArgumentAt(0)->Height, 14);
+    EXPECT_EQ(plus.ArgumentAt(0)->Width, 29);
+    EXPECT_EQ(a.Left, 5);
+}
+
+TEST(Layout, SignWithoutLeftOperandHasOneGap) {
+    TLaidOut t("$<=5>$");
+    const auto& eq = t.Nth<TBinaryActions>();
+    EXPECT_EQ(eq.Left, 5);
+    EXPECT_EQ(eq.ArgumentAt(2)->Left - (eq.Left + eq.Width), 4);
+}
+
+TEST(Layout, TallBracketsOnlyAroundFractionsOutsideExponents) {
+    for (auto [markup, kind] : std::vector<std::pair<const char*, const char*>>{
+             {"$<(a/b)+1>$", "BigSkobki"}, {"$<(a^(1/2))+1>$", "SmallSkobki"}, {"$<(x)+1>$", "SmallSkobki"}}) {
+        TLaidOut t(markup);
+        EXPECT_EQ(t.Nth<TSkobki>().Kind, kind) << markup;
+    }
+}
+
+TEST(Layout, ColourMarkersSwitchFromNavy) {
+    platform::TTestCanvas canvas;
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    layout.Settings().TextColor = platform::kNavy;
+    layout.SetText("*x*y|z");
+    layout.Redraw(0, 0, 1000);
+    std::vector<std::pair<std::string, platform::TColor>> pieces;
+    for (const auto& c : canvas.Calls)
+        if (c.Op == "Text") pieces.emplace_back(c.Text, c.Color);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], (std::pair<std::string, platform::TColor>{"x", platform::kBlue}));
+    EXPECT_EQ(pieces[1], (std::pair<std::string, platform::TColor>{"y;z", platform::kNavy}));
+    EXPECT_EQ(canvas.FontColor(), platform::kNavy);
+}
+
+TEST(Layout, HeaderLinesAreBoldAndLargerWithoutDashes) {
+    TLaidOut t("--- ПОМОЩЬ ---");
+    t.Layout.Redraw(0, 0, 1000);
+    ASSERT_EQ(t.Canvas.CountOf("Text"), 1);
+    const auto& call = t.Canvas.Calls.back();
+    EXPECT_EQ(platform::ToUtf8(call.Text), "--- ПОМОЩЬ ---");
+    EXPECT_EQ(call.Size, 14 + 14 / 3);
+    EXPECT_TRUE(call.Style & platform::fsBold);
+    TLaidOut u("-------x");
+    u.Layout.Redraw(0, 0, 1000);
+    EXPECT_EQ(u.Canvas.Calls.back().Text, "-------x");
+}
+
+TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
+    struct TCase {
+        int FormulaChars;
+        bool Breaks;
+        int ContentRight;
+    };
+    for (const TCase& c : {TCase{30, true, 305}, TCase{70, false, 595}}) {
+        platform::TTestCanvas canvas;
+        formula::GlobalStruct printer;
+        printer.Mode = formula::lmPrinter;
+        printer.WrapWidth = 600;
+        printer.PageHeight = 100000;
+        formula::TFormulaLayout layout(printer);
+        layout.SetCanvas(&canvas);
+        layout.SetTextSize(20);
+        layout.SetFormulaSize(20);
+        layout.SetText(std::string(40, 'A') + "$<" + std::string(static_cast<std::size_t>(c.FormulaChars), 'B') + ">$");
+        int ends = 0;
+        for (int i = 0; i < layout.Tree().ObjectCount(); ++i)
+            ends += dynamic_cast<TEndString*>(layout.Tree().ObjectAt(i)) != nullptr;
+        EXPECT_EQ(ends, c.Breaks ? 2 : 1) << c.FormulaChars;
+        EXPECT_EQ(printer.ContentRight, c.Breaks ? 405 : c.ContentRight) << c.FormulaChars;
+    }
+}
+
+TEST(Layout, BlankFormulaIsAsWideAsASpace) {
+    TLaidOut t("$<_>$");
+    const auto& blank = t.Nth<TTextAsFormula>();
+    EXPECT_EQ(blank.Text, " ");
+    EXPECT_EQ(blank.Width, 7);
+}
+
+TEST(Layout, EmptyTextDrawsNothing) {
+    TLaidOut t("");
+    t.Layout.Redraw(0, 0, 100);
+    EXPECT_TRUE(t.Canvas.Calls.empty());
+    EXPECT_EQ(t.Layout.ContentWidth(), 5);
+}
+
+TEST(Layout, SizesAreClamped) {
+    formula::TFormulaLayout layout;
+    layout.SetFormulaSize(8);
+    EXPECT_EQ(layout.FormulaSize(), 12);
+    layout.SetFormulaSize(100);
+    EXPECT_EQ(layout.FormulaSize(), 72);
+}
+
+TEST(Layout, ParseErrorLeavesTheViewUnanalysed) {
+    platform::TTestCanvas canvas;
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    EXPECT_EQ(platform::ToUtf8(layout.Text()), "не произведён анализ");
+    EXPECT_THROW(layout.SetText("$<(a>$"), formula::MyError);
+    EXPECT_FALSE(layout.Analysed());
+    EXPECT_EQ(layout.Text(), "$<(a>$");
+}
+
+TEST(Layout, ScrolledRedrawDrawsOnlyVisibleLines) {
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "line" + std::to_string(i) + "\r\n";
+    TLaidOut t(text);
+    t.Layout.Redraw(0, 0, 1000);
+    EXPECT_EQ(t.Canvas.CountOf("Text"), 20);
+    ASSERT_GE(t.Layout.Lines().size(), 20u);
+    t.Canvas.Calls.clear();
+    t.Layout.Redraw(0, 48, 30); // lines 2 and 3 meet the strip
+    std::vector<std::string> drawn;
+    for (const auto& c : t.Canvas.Calls) drawn.push_back(c.Text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"line2", "line3"}));
+}
+
+// Counts canvas calls made outside a step of the runner.
+struct TGuardedCanvas : platform::TTestCanvas {
+    bool Inside = false;
+    int Outside = 0;
+    int TextWidth(const std::string& t) override {
+        Outside += !Inside;
+        return TTestCanvas::TextWidth(t);
+    }
+    void TextOut(int x, int y, const std::string& t) override {
+        Outside += !Inside;
+        TTestCanvas::TextOut(x, y, t);
+    }
+};
+
+TEST(Layout, EveryCanvasStepGoesThroughTheRunner) {
+    TGuardedCanvas canvas;
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    int steps = 0;
+    layout.SetStepRunner([&](const formula::TFormulaLayout::TStep& step) {
+        ++steps;
+        canvas.Inside = true;
+        step();
+        canvas.Inside = false;
+    });
+    layout.SetText("a $<Sqrt(x)+1/2>$\r\nb");
+    layout.Redraw(0, 0, 100);
+    EXPECT_GT(steps, layout.Tree().ObjectCount());
+    EXPECT_GT(canvas.CountOf("Text"), 0);
+    EXPECT_EQ(canvas.Outside, 0);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "formula/actions.h"
+#include "formula/my_error.h"
+#include "formula/my_tree.h"
+#include "platform/test_canvas.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+using formula::MyError;
+using formula::TMyTree;
+using platform::Cp;
+
+namespace {
+
+struct TSplit {
+    const char* Text;
+    const char* Operator;
+    std::vector<const char*> Operands; // in popping order
+};
+
+class SplitTopLevelTest : public ::testing::TestWithParam<TSplit> {};
+
+TEST_P(SplitTopLevelTest, FindsTheOperatorAppliedLast) {
+    TMyTree tree;
+    const TSplit& c = GetParam();
+    ASSERT_TRUE(tree.SplitTopLevel(Cp(c.Text)));
+    EXPECT_EQ(platform::ToUtf8(tree.OperatorStack.back()), c.Operator);
+    std::vector<std::string> popped;
+    while (!tree.OperandStack.empty()) popped.push_back(platform::ToUtf8(tree.PopOperand()));
+    EXPECT_EQ(popped, std::vector<std::string>(c.Operands.begin(), c.Operands.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitTopLevelTest,
+                         ::testing::Values(TSplit{"a-b+c", "-", {"a", "b+c"}}, TSplit{"a*b+c", "+", {"a*b", "c"}},
+                                           TSplit{"a/b/c", "/", {"a", "b/c"}}, TSplit{"a^b^c", "^", {"a", "b^c"}},
+                                           TSplit{"2^(n+1)", "^", {"2", "(n+1)"}}, TSplit{"x^(2)", "^", {"x", "2"}},
+                                           TSplit{"-x", "-", {" ", "x"}}, TSplit{"a*-b", "-", {"a* ", "b"}},
+                                           TSplit{"Sin(x)", "Sin", {"(x)"}}, TSplit{"Sin(x)+1", "+", {"Sin(x)", "1"}},
+                                           TSplit{"2(x+1)+y", "+", {"(x+1)", "y"}},
+                                           TSplit{"x{{1}", "Low", {"(x,1)"}}, TSplit{"Log{2}(x)", "Log", {"(2,x)"}},
+                                           TSplit{"SysUr(x+y=1,x-y=2)", "SysUr", {"x+y=1,x-y=2"}},
+                                           TSplit{"a=b+c-d", "=", {"a", "b+c-d"}},
+                                           TSplit{"xуy", "у", {"x", "y"}}));
+
+TEST(SplitTopLevel, TextWithoutOperatorReportsNone) {
+    TMyTree tree;
+    EXPECT_FALSE(tree.SplitTopLevel("x"));
+    EXPECT_FALSE(tree.SplitTopLevel("(x+1)"));
+}
+
+TEST(Parser, ErrorsCarryTheSystemMessages) {
+    platform::TTestCanvas canvas;
+    TMyTree tree;
+    auto message = [&](const char* markup) {
+        try {
+            tree.Analyse(Cp(markup), &canvas, 14, 14);
+        } catch (const MyError& e) {
+            return platform::ToUtf8(e.Message());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message("$<(a+b>$"), "фигня со скобками");
+    EXPECT_EQ(message("$<SysUr(a>$"), "фигня со скобками");
+    EXPECT_EQ(message("$<a)+(b>$"), "фигня со скобками");
+    EXPECT_EQ(message("$<a{b>$"), "фигня со скобками");
+    EXPECT_EQ(message("$<DifFun(x)>$"), "no error");
+}
+
+TEST(Parser, FindActionIsCaseBlindAndNamesUnknownKeywords) {
+    TMyTree tree;
+    EXPECT_EQ(tree.FindAction("SIN").Keyword, "Sin");
+    EXPECT_EQ(tree.FindAction(Cp("У")).Keyword, Cp("у"));
+    try {
+        tree.FindAction("Tan");
+        FAIL();
+    } catch (const MyError& e) {
+        EXPECT_EQ(e.Message(), Cp("Нет Такого действия ") + "Tan");
+    }
+}
+
+TEST(Parser, PrototypeTableHas77EntriesInOrder) {
+    TMyTree tree;
+    const auto& p = tree.Prototypes();
+    ASSERT_EQ(p.size(), 77u);
+    EXPECT_EQ(p[0]->Keyword, "+");
+    EXPECT_EQ(p[16]->Keyword, "^");
+    EXPECT_TRUE(p[16]->IsInfix);
+    EXPECT_EQ(p[17]->Keyword, "Sin");
+    EXPECT_FALSE(p[17]->IsInfix);
+    EXPECT_EQ(p[76]->Keyword, "Index2");
+    EXPECT_EQ(tree.PriorityOf("("), 0);
+    EXPECT_EQ(tree.PriorityOf("^"), 5);
+}
+
+TEST(Parser, HelpersOnTexts) {
+    TMyTree tree;
+    EXPECT_EQ(tree.FindTopLevelChar(',', "f(a,b),c"), 7);
+    EXPECT_EQ(tree.FindTopLevelChar(',', "abc"), 0);
+    EXPECT_THROW(tree.FindTopLevelChar(',', "a),b"), MyError);
+    EXPECT_TRUE(tree.ContainsKeywordChar("(n+1)"));
+    EXPECT_FALSE(tree.ContainsKeywordChar("(2)"));
+    EXPECT_TRUE(tree.ContainsKeywordChar("(t)"));
+}
+
+TEST(Parser, ReducedSize) {
+    for (auto [s, r] : std::vector<std::pair<int, int>>{{14, 8}, {20, 11}, {13, 9}, {8, 4}})
+        EXPECT_EQ(formula::ReducedSize(s), r) << s;
+}
+
+TEST(Parser, DeepNestingAndHugeFormulasEndWithAMessage) {
+    platform::TTestCanvas canvas;
+    TMyTree tree;
+    const std::string deep = "$<" + std::string(5000, '(') + "x" + std::string(5000, ')') + ">$";
+    EXPECT_THROW(tree.Analyse(deep, &canvas, 14, 14), MyError);
+    std::string huge = "$<";
+    for (int i = 0; i < 300000; ++i) huge += "a+";
+    huge += "a>$";
+    try {
+        tree.Analyse(huge, &canvas, 14, 14);
+        FAIL();
+    } catch (const MyError& e) {
+        EXPECT_EQ(e.Message(), formula::TooComplexMessage());
+    }
+}
+
+} // namespace
