@@ -23,24 +23,17 @@ constexpr std::uint8_t kSymbolic = 0;
 constexpr std::uint8_t kNumeric = 1;
 constexpr std::size_t kEndMarker = 6;
 
-const char* const kUnaryMinusRules[] = {"(-=(|", "/-=/|", "*-=*|", "^-=^|", "+-=+|", "--=+"};
-
 void Trace(std::string_view line) { platform::DebugOut(line); }
-
-// Every '-' that starts an operand becomes the negation '|'.
-void MarkUnaryMinus(std::string& text) {
-    if (text.empty()) CalcFail("empty");
-    for (const char* rule : kUnaryMinusRules) ApplySubstitution(text, rule);
-    if (!text.empty() && text[0] == '-') text[0] = '|';
-}
 
 void RemoveSpaces(std::string& text) { text.erase(std::remove(text.begin(), text.end(), ' '), text.end()); }
 
+// Brackets and logarithm bases open a nested evaluation; refusing deep texts
+// up front keeps the cost of a long text linear.
 void CheckNesting(const std::string& text) {
     int depth = 0;
     for (const char c : text) {
-        if (c == '(' && ++depth > TNewCalc::kMaxNesting) CalcFail("depth");
-        if (c == ')') --depth;
+        if ((c == '(' || c == '{') && ++depth > TNewCalc::kMaxNesting) CalcFail("depth");
+        if (c == ')' || c == '}') --depth;
     }
 }
 
@@ -212,7 +205,7 @@ TNewCalc::TValue TNewCalc::NewValue() const {
     return std::make_unique<TDamn>();
 }
 
-TNewCalc::TValue TNewCalc::Evaluate(const std::string& source) {
+TNewCalc::TValue TNewCalc::Evaluate(std::string text) {
     TDepthGuard depth(Depth_);
     TMitList<TValue> callerValues;
     TMitList<const TOperatorEntry*> callerOperators;
@@ -228,7 +221,6 @@ TNewCalc::TValue TNewCalc::Evaluate(const std::string& source) {
         }
     } restore{*this, callerValues, callerOperators};
 
-    std::string text = source;
     MarkUnaryMinus(text);
     Scan(text);
     Operators_.Push(&OperatorTable_.At(kEndMarker));

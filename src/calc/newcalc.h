@@ -34,7 +34,7 @@ public:
 
     // Brackets, function arguments and logarithm bases nest at most this
     // deep; deeper is a syntax error.
-    static constexpr int kMaxNesting = 100;
+    static constexpr int kMaxNesting = 50;
     // Longer symbolic inputs are a syntax error: symbolic texts grow with
     // every operation, so their cost grows with the square of the length.
     static constexpr std::size_t kMaxSymbolicLength = 20000;
@@ -47,7 +47,7 @@ private:
     std::string ResultText(const TVarBase& value);
     void ApplyBracketRules(std::string& text) const;
 
-    TValue Evaluate(const std::string& text);
+    TValue Evaluate(std::string text);
     void Scan(const std::string& text);
     void PushOperator(char symbol);
     void ReadNumber(const std::string& text, std::size_t& pos);

@@ -1,5 +1,6 @@
 #include "calc/solvrule.h"
 
+#include <algorithm>
 #include <vector>
 
 bool TSolvRule2::Apply(std::string& text) const {
@@ -29,30 +30,52 @@ bool TSolvRule2::Apply(std::string& text) const {
 // pair at once ends where removing them one at a time from the left ends.
 bool TSolvRule3::Apply(std::string& text) const {
     struct TOpen {
-        std::size_t At;          // position of the '(' in out
-        std::size_t SetChars = 0; // characters of the set inside
+        std::size_t At;
+        char Before;        // the character before the '(' in the rewritten text
+        bool AtStart;       // nothing before the '('
+        bool HasSet;        // a character of the set inside
+        bool ParentHadSet;  // the enclosing pair's HasSet before this '('
     };
-    std::string out;
-    out.reserve(text.size());
     std::vector<TOpen> open;
-    bool changed = false;
-    for (const char c : text) {
-        if (c == ')' && !open.empty()) {
+    std::vector<std::size_t> removed;
+    char last = 0;
+    bool atStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
+            const bool parentHad = !open.empty() && open.back().HasSet;
+            if (!open.empty()) open.back().HasSet = true;
+            open.push_back(TOpen{i, last, atStart, false, parentHad});
+        } else if (c == ')' && !open.empty()) {
             const TOpen pair = open.back();
             open.pop_back();
-            if (pair.SetChars == 0 && (pair.At == 0 || InSet(out[pair.At - 1]))) {
-                out.erase(pair.At, 1);
-                changed = true;
+            if (!pair.HasSet && (pair.AtStart || InSet(pair.Before))) {
+                removed.push_back(pair.At);
+                removed.push_back(i);
+                if (!open.empty()) open.back().HasSet = pair.ParentHadSet;
+                if (pair.At + 1 == i) {
+                    last = pair.Before;
+                    atStart = pair.AtStart;
+                }
                 continue;
             }
-            if (!open.empty()) open.back().SetChars += pair.SetChars + 2;
-            out += c;
-            continue;
+            if (!open.empty()) open.back().HasSet = true;
+        } else if (InSet(c) && !open.empty()) {
+            open.back().HasSet = true;
         }
-        if (InSet(c) && c != '(' && !open.empty()) ++open.back().SetChars;
-        if (c == '(') open.push_back(TOpen{out.size()});
-        out += c;
+        last = c;
+        atStart = false;
     }
-    if (changed) text = std::move(out);
-    return changed;
+    if (removed.empty()) return false;
+    std::sort(removed.begin(), removed.end());
+    std::string out;
+    out.reserve(text.size() - removed.size());
+    std::size_t from = 0;
+    for (const std::size_t at : removed) {
+        out.append(text, from, at - from);
+        from = at + 1;
+    }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
+    return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 // A bracket rule: rewrites a text in place and tells whether it changed it.
@@ -18,10 +19,12 @@ public:
 // preceded by one (or starts the text) is removed, as in 2*(x) or -(3).
 class TSolvRule3 : public TSolvRuleBase {
 public:
-    explicit TSolvRule3(std::string characters) : Characters_(std::move(characters)) {}
+    explicit TSolvRule3(const std::string& characters) {
+        for (const char c : characters) InSet_[static_cast<unsigned char>(c)] = true;
+    }
     bool Apply(std::string& text) const override;
 
 private:
-    bool InSet(char c) const { return Characters_.find(c) != std::string::npos; }
-    std::string Characters_;
+    bool InSet(char c) const { return InSet_[static_cast<unsigned char>(c)]; }
+    std::array<bool, 256> InSet_{};
 };

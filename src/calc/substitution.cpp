@@ -3,9 +3,20 @@
 #include "calc/calcfailure.h"
 #include "platform/text.h"
 
-bool IsOperatorChar(char c) { return kOperatorChars.find(c) != std::string_view::npos; }
+#include <array>
+
+bool IsOperatorChar(char c) {
+    static const auto kTable = [] {
+        std::array<bool, 256> table{};
+        for (const char o : kOperatorChars) table[static_cast<unsigned char>(o)] = true;
+        return table;
+    }();
+    return kTable[static_cast<unsigned char>(c)];
+}
 
 namespace {
+
+bool StartsOperand(char c) { return c == '(' || c == '/' || c == '*' || c == '^' || c == '+'; }
 
 bool StandsAsWord(const std::string& text, std::size_t at, std::size_t length) {
     const bool before = at == 0 || IsOperatorChar(text[at - 1]);
@@ -33,5 +44,30 @@ void ApplySubstitution(std::string& text, std::string_view rule) {
     }
     if (from == 0) return;
     out.append(text, from, std::string::npos);
+    text = std::move(out);
+}
+
+// Every '-' that starts an operand becomes the negation '|': in one pass, the
+// rules "(-=(|", "/-=/|", "*-=*|", "^-=^|", "+-=+|" and then "--=+" applied in
+// that order, and finally a '-' in the first position.
+void MarkUnaryMinus(std::string& text) {
+    if (text.empty()) CalcFail("empty");
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t i = text.find('-'); i != std::string::npos; i = text.find('-', from)) {
+        out.append(text, from, i - from);
+        from = i + 1;
+        if (i > 0 && StartsOperand(text[i - 1])) {
+            out += '|';
+        } else if (from < text.size() && text[from] == '-') {
+            out += '+';
+            ++from;
+        } else {
+            out += '-';
+        }
+    }
+    out.append(text, from, std::string::npos);
+    if (out[0] == '-') out[0] = '|';
     text = std::move(out);
 }

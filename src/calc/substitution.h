@@ -12,3 +12,7 @@ bool IsOperatorChar(char c);
 // begins with an operator character is replaced everywhere; any other only
 // where it stands as a whole word between operator characters.
 void ApplySubstitution(std::string& text, std::string_view rule);
+
+// Every '-' that starts an operand becomes the negation '|'. An empty text is
+// a syntax error.
+void MarkUnaryMinus(std::string& text);

@@ -21,6 +21,23 @@ TEST(Substitution, ReplacesWholeWordsOrEveryOperatorPattern) {
     EXPECT_THROW(Substituted("x", "x"), TCalcFailure);
 }
 
+// The marking in one pass ends where the six rules applied one after another end.
+TEST(UnaryMinus, OnePassMatchesTheRulesInOrder) {
+    const std::string alphabet = "(-/*^+|x";
+    for (unsigned n = 1; n < 200000; ++n) {
+        std::string text;
+        for (unsigned k = n; k != 0; k /= 8) text += alphabet[k % 8];
+        std::string expected = text;
+        for (const char* rule : {"(-=(|", "/-=/|", "*-=*|", "^-=^|", "+-=+|", "--=+"}) ApplySubstitution(expected, rule);
+        if (expected[0] == '-') expected[0] = '|';
+        std::string marked = text;
+        MarkUnaryMinus(marked);
+        ASSERT_EQ(marked, expected) << text;
+    }
+    std::string empty;
+    EXPECT_THROW(MarkUnaryMinus(empty), TCalcFailure);
+}
+
 std::string Rule3(std::string text) {
     TSolvRule3("+-/*()^").Apply(text);
     return text;
@@ -41,6 +58,34 @@ TEST(BracketRules, RemoveBracketsAroundAtoms) {
     EXPECT_EQ(Rule3("(x+1)()"), "(x+1)");
     EXPECT_EQ(Rule3("(a(b))(c)"), "(a(b))c");
     EXPECT_EQ(Rule3("((3)"), "(3");
+}
+
+// The rule as written: the leftmost '(' whose first following character of
+// the set is ')' and which follows a character of the set loses its pair; repeat.
+std::string Rule3OneAtATime(std::string text) {
+    const std::string set = "+-/*()^";
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < text.size() && !changed; ++i) {
+            if (text[i] != '(') continue;
+            const std::size_t next = text.find_first_of(set, i + 1);
+            if (next == std::string::npos || text[next] != ')') continue;
+            if (i > 0 && set.find(text[i - 1]) == std::string::npos) continue;
+            text.erase(next, 1);
+            text.erase(i, 1);
+            changed = true;
+        }
+    }
+    return text;
+}
+
+TEST(BracketRules, OnePassMatchesRemovingOnePairAtATime) {
+    const std::string alphabet = "()x+*";
+    for (unsigned n = 1; n < 400000; ++n) {
+        std::string text;
+        for (unsigned k = n; k != 0; k /= 5) text += alphabet[k % 5];
+        ASSERT_EQ(Rule3(text), Rule3OneAtATime(text)) << text;
+    }
 }
 
 TEST(BracketRules, StripBalancedOuterPairs) {
