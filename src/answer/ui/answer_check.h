@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+class QWidget;
+class TTestPanel;
+class TTopicCounters;
+
+// What the answer check needs of the main window.
+class IAnswerHost {
+public:
+    virtual ~IAnswerHost() = default;
+    // The window the feedback and preview windows are centred on.
+    virtual QWidget* HostWindow() = 0;
+    // True while the exam task selector is visible.
+    virtual bool ExamMode() const = 0;
+    // The edition text; "Матем" in it makes typed values numbers.
+    virtual std::string VersionText() const = 0;
+    virtual TTopicCounters& Counters() = 0;
+    virtual int TopicIndex() const = 0;
+    virtual void EnableAnswering(bool on) = 0;
+    // Selects the tab "Решение" and runs the tab change (which clears the
+    // panel and disables answering); no effect in the exam.
+    virtual void ShowSolutionTab() = 0;
+    // The exam bookkeeping with "верно" or "неверно"; nothing outside the exam.
+    virtual void ExamVerdict(const std::string& verdictWord) = 0;
+    // Messages other than verdicts and input errors.
+    virtual void ShowGeneralError(const std::string& message) = 0;
+};
+
+// The answer check on the current task: the main window runs it for the
+// answer button (while answering is enabled) and for every AnswerNow event.
+// Entries that look like formulas are previewed first; cancelling the
+// preview ends the check with nothing changed.
+void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host);
+
+// The outcome handler: a verdict shows its feedback window, clears the
+// panel, counts it in training, disables answering (after a wrong training
+// answer by showing the solution) and informs the exam; an input error
+// warns and keeps the entries; any other message goes to the general error
+// display.
+void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+#include <string>
+
+class TViewFormula;
+
+// "Предварительный просмотр ответа": shows the learner's entries as formulas
+// before they are judged; OK confirms, "Отмена" only closes.
+class TShowAnswerForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TShowAnswerForm(QWidget* parent);
+    ~TShowAnswerForm() override;
+
+    // A text the view cannot take is shown without its formula markers.
+    void SetPreview(const std::string& previewText);
+    bool Confirmed() const { return Confirmed_; }
+    TViewFormula& View() { return *View_; }
+
+private:
+    std::unique_ptr<TViewFormula> View_;
+    bool Confirmed_ = false;
+};
+
+// Shows the preview centred on the host; true when the learner confirmed.
+bool ConfirmAnswer(const std::string& previewText, QWidget* host);

@@ -1,0 +1,330 @@
+#include "answer/ui/answer_check.h"
+#include "answer/ui/feedback_form.h"
+#include "answer/ui/picture_control.h"
+#include "answer/ui/show_answer_form.h"
+#include "answer/ui/test_panel.h"
+#include "mainwin/widgets/picture_button.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "stats/topic_counters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTimer>
+#include <QtTest>
+
+using platform::Cp;
+
+namespace {
+
+// Counts the AnswerNow events the panel posts.
+class TAnswerTarget : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == TTestPanel::AnswerNowEvent) ++Posted;
+        return QObject::event(e);
+    }
+    int Posted = 0;
+};
+
+class TFakeHost : public IAnswerHost {
+public:
+    TFakeHost() { Counters_.Resize(3); }
+    QWidget* HostWindow() override { return nullptr; }
+    bool ExamMode() const override { return Exam; }
+    std::string VersionText() const override { return Cp("240|Математика"); }
+    TTopicCounters& Counters() override { return Counters_; }
+    int TopicIndex() const override { return 1; }
+    void EnableAnswering(bool on) override { AnsweringEnabled = on; }
+    void ShowSolutionTab() override { ++SolutionShown; }
+    void ExamVerdict(const std::string& word) override { ExamWords.push_back(word); }
+    void ShowGeneralError(const std::string& message) override { Errors.push_back(message); }
+
+    bool Exam = false;
+    bool AnsweringEnabled = true;
+    int SolutionShown = 0;
+    std::vector<std::string> ExamWords, Errors;
+    TTopicCounters Counters_;
+};
+
+TEngineAnswer Records(const std::vector<std::pair<std::string, std::string>>& records) {
+    TEngineAnswer answers;
+    for (const auto& [text, value] : records) answers.Answers.push_back({Cp(text), value});
+    return answers;
+}
+
+std::size_t PlaceOfValue(const TTestPanel& panel, const std::string& value) {
+    const TAnswerModel& model = panel.Model();
+    for (std::size_t p = 0; p < model.PlaceCount(); ++p)
+        if (model.ItemAt(p) >= 0 && model.Answers().Answers[model.ItemRecord(model.ItemAt(p))].Value == value) return p;
+    return model.PlaceCount();
+}
+
+std::size_t OptionOfValue(const TTestPanel& panel, const std::string& value) {
+    const auto& records = panel.Model().Answers().Answers;
+    for (std::size_t j = 0; j < records.size(); ++j)
+        if (records[j].Value == value) return j;
+    return records.size();
+}
+
+// Presses on one place, moves over another and lets go, as a learner drags.
+void Drag(TTestPanel& panel, std::size_t from, std::size_t to) {
+    TPictureControl* source = panel.PlaceControl(from);
+    const QPoint over = panel.PlaceControl(to)->geometry().center() - source->pos();
+    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+    QTest::mouseMove(source, over);
+    QTest::mouseRelease(source, Qt::LeftButton, {}, over);
+}
+
+void Type(TTestPanel& panel, const std::vector<QString>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        panel.EntryFields()[i]->clear();
+        QTest::keyClicks(panel.EntryFields()[i], texts[i]);
+    }
+}
+
+} // namespace
+
+class TestPanelTest : public QObject {
+    Q_OBJECT
+
+    QScrollArea* Area = nullptr;
+    TAnswerTarget* Target = nullptr;
+    TTestPanel* Panel = nullptr;
+    std::vector<TFeedback> Feedback;
+
+private slots:
+    void initTestCase() {
+        SetFeedbackSink([this](TFeedback f) { Feedback.push_back(f); });
+        platform::FixRandomSeed(11);
+    }
+
+    void init() {
+        Area = new QScrollArea;
+        Target = new TAnswerTarget;
+        Panel = new TTestPanel(Area, Target);
+        Area->resize(800, 500);
+        Area->show();
+        Feedback.clear();
+    }
+
+    void cleanup() {
+        delete Area;
+        delete Target;
+    }
+
+    void typedKinds_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("values right") << int(akValues) << QStringList{"0,333", "2"} << true;
+        QTest::newRow("values wrong") << int(akValues) << QStringList{"0,3", "2"} << false;
+        QTest::newRow("sum right") << int(akSum) << QStringList{"2", "0.333"} << true;
+        QTest::newRow("sum wrong") << int(akSum) << QStringList{"2", "1"} << false;
+        QTest::newRow("pairs right") << int(akPairs) << QStringList{"#<1/3>#", "2"} << true;
+        QTest::newRow("pairs wrong") << int(akPairs) << QStringList{"2", "#<1/3>#"} << false;
+        QTest::newRow("unchecked") << int(akUnchecked) << QStringList{"", ""} << true;
+    }
+
+    void typedKinds() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, right);
+        Panel->SetTask(Records({{"x =", "#<1/3>#"}, {"y =", "2"}}), kind);
+        QCOMPARE(Panel->EntryFields().size(), std::size_t(2));
+        Type(*Panel, {typed[0], typed[1]});
+        QCOMPARE(Panel->IsCorrect(true), right);
+        QTest::keyClick(Panel->EntryFields()[1], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+    }
+
+    void singleChoicePostsTheAnswer() {
+        Panel->SetTask(Records({{"один", "0"}, {"два", "1"}, {"три", "0"}}), akSingleChoice);
+        const std::size_t right = OptionOfValue(*Panel, "1");
+        QTest::mouseClick(Panel->OptionButtons()[(right + 1) % 3], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+        QVERIFY(!Panel->IsCorrect(true));
+        QTest::mouseClick(Panel->OptionPictures()[right], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 2);
+        QVERIFY(Panel->OptionButtons()[right]->isChecked());
+        QVERIFY(Panel->IsCorrect(true));
+    }
+
+    void multipleChoiceByBoxesAndPictures() {
+        Panel->SetTask(Records({{"один", "1"}, {"два", "0"}, {"три", "1"}}), akMultipleChoice);
+        const std::size_t wrong = OptionOfValue(*Panel, "0");
+        for (std::size_t j = 0; j < 3; ++j)
+            if (j != wrong) QTest::mouseClick(Panel->OptionPictures()[j], Qt::LeftButton);
+        QVERIFY(Panel->IsCorrect(true));
+        QTest::mouseClick(Panel->OptionButtons()[wrong], Qt::LeftButton);
+        QVERIFY(!Panel->IsCorrect(true));
+        QCOMPARE(Target->Posted, 0);
+    }
+
+    void orderingByDragging() {
+        Panel->SetTask(Records({{"первый", "1"}, {"второй", "2"}, {"третий", "3"}, {"четвёртый", "4"}}), akOrdering);
+        const int labelTop = Panel->PositionLabels()[0]->y();
+        for (std::size_t p = 0; p < 4; ++p) {
+            const std::size_t from = PlaceOfValue(*Panel, std::to_string(p + 1));
+            if (from != p) Drag(*Panel, from, p);
+        }
+        QVERIFY(Panel->IsCorrect(true));
+        QCOMPARE(Panel->PositionLabels()[0]->text(), QString("1"));
+        QCOMPARE(Panel->PositionLabels()[0]->y(), labelTop);
+        for (std::size_t p = 1; p < 4; ++p)
+            QCOMPARE(Panel->PlaceControl(p)->y(), Panel->PlaceControl(p - 1)->geometry().bottom() + 2);
+        Drag(*Panel, 0, 1);
+        QVERIFY(!Panel->IsCorrect(true));
+    }
+
+    void matchingByDraggingAndMenu() {
+        Panel->SetTask(Records({{"Гласные10", "1"}, {"Согласные10", "2"}, {"а11", "1"}, {"б11", "2"}, {"о11", "1"}}),
+                       akMatching);
+        const TAnswerModel& model = Panel->Model();
+        QCOMPARE(model.ItemCount(), std::size_t(3));
+        auto column = [&](int number) { return model.Categories()[0].Number == number ? 0u : 1u; };
+        const std::size_t b = PlaceOfValue(*Panel, "2");
+        Drag(*Panel, b, model.SlotPlace(column(2), 0));
+        QCOMPARE(PlaceOfValue(*Panel, "2"), model.SlotPlace(column(2), 0));
+        QCOMPARE(model.ItemAt(b), -1);
+
+        // A drop on a filled slot is refused.
+        const std::size_t vowel = PlaceOfValue(*Panel, "1");
+        Drag(*Panel, vowel, model.SlotPlace(column(2), 0));
+        QCOMPARE(PlaceOfValue(*Panel, "2"), model.SlotPlace(column(2), 0));
+
+        // The category menu moves the vowels into the first free slots.
+        QTest::mouseClick(Panel->PlaceControl(model.SlotPlace(column(1), 0)), Qt::RightButton);
+        QVERIFY(!Panel->CategoryMenu()->isVisible());
+        for (std::size_t place = 0; place < model.ItemCount(); ++place) {
+            if (model.ItemAt(place) < 0) continue;
+            QTest::mouseClick(Panel->PlaceControl(place), Qt::RightButton);
+            QVERIFY(Panel->CategoryMenu()->isVisible());
+            QAction* vowels = Panel->CategoryMenu()->actions()[column(1)];
+            QCOMPARE(vowels->text(), QString::fromUtf8("Гласные"));
+            Panel->CategoryMenu()->hide();
+            vowels->trigger();
+        }
+        QVERIFY(Panel->IsCorrect(true));
+        Drag(*Panel, model.SlotPlace(column(1), 0), b);
+        QVERIFY(!Panel->IsCorrect(true));
+    }
+
+    void verdictsHaveTheirConsequences() {
+        TFakeHost host;
+        Panel->SetTask(Records({{"x =", "2"}}), akValues);
+        Type(*Panel, {"2"});
+        RunAnswerCheck(*Panel, host);
+        QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Right});
+        QCOMPARE(host.Counters()[1].Right, 1);
+        QCOMPARE(Panel->Kind(), ModeCleared);
+        QVERIFY(!host.AnsweringEnabled);
+        QCOMPARE(host.SolutionShown, 0);
+
+        Panel->SetTask(Records({{"x =", "2"}}), akValues);
+        Type(*Panel, {"3"});
+        RunAnswerCheck(*Panel, host);
+        QCOMPARE(Feedback.back(), TFeedback::Wrong);
+        QCOMPARE(host.Counters()[1].Wrong, 1);
+        QCOMPARE(host.SolutionShown, 1);
+
+        host.Exam = true;
+        Panel->SetTask(Records({{"x =", "2"}}), akValues);
+        Type(*Panel, {"3"});
+        RunAnswerCheck(*Panel, host);
+        QCOMPARE(Feedback.back(), TFeedback::Accepted);
+        QCOMPARE(host.Counters()[1].Wrong, 1);
+        QCOMPARE(host.ExamWords.back(), Cp("неверно"));
+    }
+
+    void inputErrorKeepsTheEntries() {
+        TFakeHost host;
+        Panel->SetTask(Records({{"x =", "2"}}), akValues);
+        Type(*Panel, {"1/0"});
+        RunAnswerCheck(*Panel, host);
+        QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Warning});
+        QCOMPARE(Panel->EntryFields()[0]->text(), QString("1/0"));
+        QVERIFY(host.AnsweringEnabled);
+        QCOMPARE(host.Counters()[1].Right + host.Counters()[1].Wrong, 0);
+    }
+
+    void cancelledPreviewChangesNothing() {
+        TFakeHost host;
+        Panel->SetTask(Records({{"x =", "-2/3"}}), akValues);
+        Type(*Panel, {"-2/3"});
+        bool previewed = false;
+        QTimer::singleShot(100, [&] {
+            auto* preview = qobject_cast<TShowAnswerForm*>(QApplication::activeModalWidget());
+            previewed = preview != nullptr;
+            if (preview) preview->findChild<TPictureButton*>("ButtonCancel")->Click();
+        });
+        RunAnswerCheck(*Panel, host);
+        QVERIFY(previewed);
+        QVERIFY(Feedback.empty());
+        QCOMPARE(Panel->Kind(), int(akValues));
+        QCOMPARE(Panel->EntryFields()[0]->text(), QString("-2/3"));
+        QCOMPARE(host.Counters()[1].Right + host.Counters()[1].Wrong, 0);
+
+        QTimer::singleShot(100, [] {
+            if (auto* preview = qobject_cast<TShowAnswerForm*>(QApplication::activeModalWidget()))
+                preview->findChild<TPictureButton*>("ButtonOK")->Click();
+        });
+        RunAnswerCheck(*Panel, host);
+        QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Right});
+    }
+
+    void fontSizeChangeKeepsTheInput() {
+        Panel->SetTask(Records({{"x =", "1"}, {"y =", "2"}}), akValues);
+        Type(*Panel, {"7", "8"});
+        Panel->SetFontSize(20);
+        QCOMPARE(Panel->EntryFields()[1]->text(), QString("8"));
+        QCOMPARE(Panel->Model().Input().Entries[0], std::string("7"));
+
+        Panel->SetFontSize(14);
+        Panel->SetTask(Records({{"один", "0"}, {"два", "1"}}), akSingleChoice);
+        QTest::mouseClick(Panel->OptionButtons()[1], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int posted = Target->Posted;
+        const std::vector<std::string> order = {Panel->Model().Answers().Answers[0].Text,
+                                                Panel->Model().Answers().Answers[1].Text};
+        Panel->SetFontSize(22);
+        QCoreApplication::processEvents();
+        QVERIFY(Panel->OptionButtons()[1]->isChecked());
+        QCOMPARE(Target->Posted, posted);
+        QCOMPARE(Panel->Model().Answers().Answers[0].Text, order[0]);
+
+        Panel->SetTask(Records({{"Гласные10", "1"}, {"а11", "1"}, {"б11", "2"}}), akMatching);
+        Drag(*Panel, 0, Panel->Model().SlotPlace(0, 1));
+        const TAnswerInput placed = Panel->SaveInput();
+        Panel->SetFontSize(12);
+        QCOMPARE(Panel->SaveInput(), placed);
+        QVERIFY(Panel->PlaceControl(Panel->Model().SlotPlace(0, 1))->Draggable());
+    }
+
+    void textOnlyAndClear() {
+        Panel->ShowText(Cp("Ответ на эту задачу уже был дан."));
+        QCOMPARE(Panel->Kind(), ModeTextOnly);
+        QVERIFY(!Panel->IsCorrect(true));
+        Panel->SetTask(Records({{"x", "1"}}), 8);
+        QCOMPARE(Panel->Kind(), ModeTextOnly);
+        Panel->Clear();
+        QCOMPARE(Panel->Kind(), ModeCleared);
+        QVERIFY(Panel->findChildren<TPictureControl*>().isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestPanelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_panel_test.moc"

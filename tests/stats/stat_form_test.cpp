@@ -1,0 +1,129 @@
+#include "mainwin/widgets/message_box.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "stats/st1_file.h"
+#include "stats/ui/stat_form.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+
+using platform::Cp;
+namespace fs = std::filesystem;
+
+class StatFormTest : public QObject {
+    Q_OBJECT
+
+    fs::path Dir;
+    QString NextFile;
+    std::vector<std::pair<QString, QString>> Messages;
+    const std::vector<std::string> Labels = {Cp("A01 Степени"), Cp("A02 Логарифмы"), Cp("B01 Проценты")};
+
+    TTopicCounters Counted() {
+        TTopicCounters counters;
+        counters.Resize(3);
+        counters.Count(0, true);
+        counters.Count(0, false);
+        counters.Count(2, true);
+        return counters;
+    }
+
+private slots:
+    void initTestCase() {
+        Dir = fs::temp_directory_path() / "orbelin_stat_form_test";
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        fs::copy_file(fs::path(qgetenv("ORBELIN_SOURCE_DIR").toStdString()) / "content" / "keys.txt", Dir / "Keys.txt");
+        platform::SetDataDirectory(Dir.string());
+        ui::SetMessageSink([this](const QString& text, const QString& caption) { Messages.emplace_back(text, caption); });
+        TStatForm::SetFileDialog([this](QWidget*, bool) { return NextFile; });
+    }
+
+    void cleanupTestCase() { fs::remove_all(Dir); }
+
+    void init() { Messages.clear(); }
+
+    void savesThenZeroesTheCountersOnClose() {
+        TStatForm form(nullptr);
+        TTopicCounters counters = Counted();
+        NextFile = QString::fromStdString((Dir / "saved.st1").string());
+        std::vector<TStatRow> shown;
+        QTimer::singleShot(0, [&] {
+            shown = form.Rows();
+            QVERIFY(form.SaveEnabled());
+            form.Save();
+            form.accept();
+        });
+        form.ShowTraining(counters, Labels, nullptr);
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[0], (TStatRow{"A01", Cp("Степени"), 1, 1}));
+        QCOMPARE(shown[1], (TStatRow{"B01", Cp("Проценты"), 1, 0}));
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].first, QString::fromUtf8("Статистика сохранена !"));
+        QCOMPARE(Messages[0].second, QString::fromUtf8("Сообщение !"));
+        QCOMPARE(counters[0].Right + counters[0].Wrong + counters[2].Right, 0);
+        QVERIFY(form.Rows().empty());
+
+        // Opening it again shows the same rows and leaves live counters alone.
+        TTopicCounters live = Counted();
+        form.Fill(live, Labels);
+        form.Open();
+        QCOMPARE(form.Rows(), shown);
+        QVERIFY(!form.SaveEnabled());
+        QCOMPARE(live[0].Right, 1);
+        QVERIFY(!form.Saved());
+    }
+
+    void closingWithoutSaveKeepsTheCounters() {
+        TStatForm form(nullptr);
+        TTopicCounters counters = Counted();
+        QTimer::singleShot(0, [&] { form.accept(); });
+        form.ShowTraining(counters, Labels, nullptr);
+        QCOMPARE(counters[0].Right, 1);
+    }
+
+    void rejectsAMalformedFile_data() {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::newRow("count not a number") << QByteArray("A01\nname\nx\n0\n");
+        QTest::newRow("empty count") << QByteArray("A01\nname\n\n0\n");
+        QTest::newRow("no complete row") << QByteArray("A01\nname\n1\n");
+    }
+
+    void rejectsAMalformedFile() {
+        QFETCH(QByteArray, plain);
+        const fs::path path = Dir / "bad.st1";
+        QVERIFY(platform::WriteFileAtomically(path.string(), CipherStatText(plain.toStdString(), ReadStatKey())));
+        TStatForm form(nullptr);
+        TTopicCounters counters = Counted();
+        form.Fill(counters, Labels);
+        NextFile = QString::fromStdString(path.string());
+        form.Open();
+        QVERIFY(form.Rows().empty());
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].first, QString::fromUtf8("Неправильный формат файла статистики !"));
+        QCOMPARE(Messages[0].second, QString::fromUtf8("Ошибка !"));
+        QCOMPARE(counters[0].Right, 1);
+    }
+
+    void unwritableFileKeepsTheRows() {
+        TStatForm form(nullptr);
+        const TTopicCounters counters = Counted();
+        form.Fill(counters, Labels);
+        NextFile = QString::fromStdString((Dir / "missing" / "s.st1").string());
+        form.Save();
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].first, QString::fromUtf8("Нет доступа для записи файла статистики !"));
+        QCOMPARE(form.Rows().size(), std::size_t(2));
+        QVERIFY(!form.Saved());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StatFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "stat_form_test.moc"
