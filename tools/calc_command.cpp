@@ -46,6 +46,8 @@ bool ParseArguments(const std::vector<std::string>& args, TCalcArguments& parsed
         }
     }
     if (!haveExpression) return status = UsageError("calc", "missing EXPRESSION"), false;
+    if (parsed.Symbolic && !parsed.Rules.empty())
+        return status = UsageError("calc", "--rule applies to numeric evaluation only"), false;
     parsed.Expression = platform::FromUtf8(parsed.Expression);
     return true;
 }

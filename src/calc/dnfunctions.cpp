@@ -78,19 +78,16 @@ void TDnLog::Compute() {
 
 // A base or argument that is not positive, or the base 1, is an invalid argument.
 void TDnDLog::Compute() {
-    if (!Term.empty()) {
-        Term = Name() + "{" + Base + "}(" + TextForm(*this) + ")";
-        Coef = 0;
-        Kind = 1;
-        return;
-    }
+    if (!Term.empty()) return SetLogarithmText(TextForm(*this));
     const std::int64_t base = BaseNumber(Base);
     if (base <= 0 || base == 1 || Coef <= 0) CalcFail("EInvalidOp");
     std::int32_t r = 0;
     if (ExactLogarithm(base, Coef, r)) SetNumber(r);
-    else {
-        Term = Name() + "{" + Base + "}(" + std::to_string(Coef) + ")";
-        Coef = 0;
-        Kind = 1;
-    }
+    else SetLogarithmText(std::to_string(Coef));
+}
+
+void TDnDLog::SetLogarithmText(const std::string& argument) {
+    Term = Name() + "{" + Base + "}(" + argument + ")";
+    Coef = 0;
+    Kind = 1;
 }

@@ -41,4 +41,7 @@ public:
     using TDnFunction::TDnFunction;
     void Compute() override;
     std::string Base;
+
+private:
+    void SetLogarithmText(const std::string& argument);
 };
