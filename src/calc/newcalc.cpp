@@ -262,7 +262,7 @@ void TNewCalc::Scan(const std::string& text) {
 
 void TNewCalc::PushOperator(char symbol) {
     const auto index = OperatorTable_.Find(symbol);
-    if (!index || *index == kEndMarker) CalcFail("operator");
+    if (!index) CalcFail("operator");
     Operators_.Push(&OperatorTable_.At(*index));
     if (!Operators_.HasFewerThanTwo() && Operators_.Top()->Priority <= Operators_.Second()->Priority) Reduce();
 }
