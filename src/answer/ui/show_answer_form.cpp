@@ -9,6 +9,17 @@
 
 #include <QFrame>
 
+namespace {
+
+int& PreviewFontSize() {
+    static int size = 14;
+    return size;
+}
+
+} // namespace
+
+void SetPreviewFontSize(int size) { PreviewFontSize() = size; }
+
 TShowAnswerForm::TShowAnswerForm(QWidget* parent) : QDialog(parent) {
     setObjectName("ShowAnswerForm");
     setWindowTitle(QString::fromUtf8("Предварительный просмотр ответа"));
@@ -24,6 +35,13 @@ TShowAnswerForm::TShowAnswerForm(QWidget* parent) : QDialog(parent) {
     View_ = std::make_unique<TViewFormula>(this, nullptr);
     View_->SetBackgroundPicture(false);
     View_->SetBackColor(platform::kWhite);
+    const int size = PreviewFontSize();
+    View_->SetTextFontName(size > 13 ? "Arial" : "Times New Roman");
+    View_->SetTextSize(size);
+    View_->SetFormulaSize(size);
+    View_->SetFormulaColor(platform::kNavy);
+    View_->SetTextColor(platform::kBlack);
+    View_->SetTextStyle(0);
     View_->SetLeft(22);
     View_->SetTop(22);
     View_->SetWidth(400);

@@ -23,5 +23,9 @@ private:
     bool Confirmed_ = false;
 };
 
+// The size the settings give the formula views, applied to every preview:
+// "Arial" above 13 points, "Times New Roman" otherwise (default 14).
+void SetPreviewFontSize(int size);
+
 // Shows the preview centred on the host; true when the learner confirmed.
 bool ConfirmAnswer(const std::string& previewText, QWidget* host);

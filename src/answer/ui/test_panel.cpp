@@ -268,7 +268,7 @@ void TTestPanel::BuildMatching() {
     const std::size_t items = Model_.ItemCount();
     auto bevel = [this](int x, int y, int w, int h) {
         auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(x, y, w + 6, h + 6);
         Controls_.push_back(frame);
     };
@@ -298,7 +298,8 @@ void TTestPanel::BuildMatching() {
         connect(action, &QAction::triggered, this, [this, number = category.Number] { CategoryChosen(number); });
         Renderer_.SetColors(kMaroon, kMaroon);
         const QImage rendering = Renderer_.Render(shown);
-        Renderer_.SetColors(platform::kNavy, platform::kNavy);
+        // Back to the items' colours, so the item after a head looks like the others.
+        Renderer_.SetColors(platform::kNavy, platform::kBlack);
         const int headWidth = std::max(itemWidth, rendering.width());
         bevel(x, 2, headWidth, n);
         auto* head = new TPictureControl(this);
