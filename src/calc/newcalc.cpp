@@ -136,6 +136,7 @@ TNewCalc::TNewCalc()
 TNewCalc::~TNewCalc() = default;
 
 std::string TNewCalc::EvaluateSymbolic(const std::string& text) {
+    Final_ = 0; // an interrupted closing reduction leaves it set
     try {
         return Symbolic(text);
     } catch (const TCalcFailure& failure) {
@@ -148,6 +149,7 @@ std::string TNewCalc::EvaluateSymbolic(const std::string& text) {
 }
 
 std::string TNewCalc::EvaluateNumeric(const std::string& text, const std::vector<std::string>& rules) {
+    Final_ = 0;
     try {
         return Numeric(text, rules);
     } catch (const TCalcFailure& failure) {

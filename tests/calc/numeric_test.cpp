@@ -61,6 +61,8 @@ TEST(NumericCalc, StaysUsableAfterAFailure) {
     TNewCalc calc;
     EXPECT_EQ(Numeric(calc, {"sin(1/0)", ""}), kZero);
     EXPECT_EQ(Numeric(calc, {"1+2", ""}), "3");
+    EXPECT_EQ(Numeric(calc, {"1+", ""}), kSyntax); // fails in the closing reduction
+    EXPECT_EQ(Numeric(calc, {"1+2*3^2*2", ""}), "37");
     EXPECT_EQ(Symbolic(calc, "x+x-x"), Symbolic(calc, "x+x-x"));
 }
 
