@@ -1,12 +1,30 @@
+#include "catalogue/window/select_team_form.h"
+#include "mainwin/about_form.h"
+#include "mainwin/data_directory.h"
+#include "mainwin/environment_form.h"
+#include "mainwin/main_form.h"
+#include "platform/files.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName("TMainForm");
-    window.setWindowTitle(QString::fromUtf8("Орбелин"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    const QString data = FindDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    QDir::setCurrent(data);
+    platform::SetDataDirectory(data.toStdString());
+    app.setApplicationName(QStringLiteral("Orbelin"));
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Created in this order: the settings window posts the deferred start-up
+    // once the others exist.
+    TMainForm mainForm;
+    TAboutForm about(&mainForm);
+    TSelectTeamForm topics(&mainForm);
+    TEnvironmentForm settings(&mainForm, &topics);
+    mainForm.SetWindows(&about, &topics, &settings);
+    QObject::connect(&mainForm, &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    app.exec();
+    return 0;
 }

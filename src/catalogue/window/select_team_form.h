@@ -1,0 +1,56 @@
+#pragma once
+#include "catalogue/topic_catalogue.h"
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TPictureButton;
+
+// The topic window: the training tree in which the learner picks a topic or
+// a whole branch. It keeps its place and size between runs.
+class TSelectTeamForm : public QDialog {
+    Q_OBJECT
+public:
+    using TChoice = SelectGrammatik;
+
+    explicit TSelectTeamForm(QWidget* parent);
+
+    int TopicCount() const { return Catalogue->TopicCount(); }
+    std::string TopicCode(int k) const { return Catalogue->TopicCode(k); }
+    int TopicPoints(int k) const { return Catalogue->TopicPoints(k); }
+    // A grammar of the confirmed branch; throws TError.
+    TChoice ChooseGrammar() { return Catalogue->ChooseGrammar(); }
+    TTopicCatalogue& Topics() { return *Catalogue; }
+
+    // The catalogue's own complaint when it could not be read, else empty.
+    const std::string& MenuError() const { return MenuError_; }
+
+    // Modal; true when a topic was confirmed.
+    bool ShowOver(const QWidget& window);
+    // Highlights the node of absolute index k (as a click on it does).
+    void Highlight(int k);
+    // Confirms the highlighted node's branch; ignored while none is.
+    void Confirm();
+
+protected:
+    void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillTree();
+    void RestoreGeometry();
+    void SaveGeometry();
+    void TreeMenuChange();
+
+    std::unique_ptr<TTopicCatalogue> Catalogue;
+    std::string MenuError_;
+    QLabel* Image1;
+    QTreeWidget* TreeMenu;
+    TPictureButton* Image2;
+    TPictureButton* Image3;
+};

@@ -1,0 +1,102 @@
+#pragma once
+#include "formula/global_struct.h"
+#include "platform/canvas.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QProgressBar;
+class QWidget;
+class TPictureArea;
+class TScroll;
+
+namespace formula {
+class TFormulaLayout;
+}
+namespace platform::qt {
+class TQtCanvas;
+}
+
+// Thrown out of a step when the calling thread has been asked to stop; the
+// view's text is then incomplete until its next SetText.
+struct TViewStopped {};
+
+// Shows one marked-up text in a picture area with scroll bars. SetText may be
+// called from the background worker: every step that touches the surface or
+// a control then runs on the user-interface thread while the caller waits.
+class TViewFormula : public QObject {
+    Q_OBJECT
+public:
+    // A screen view whose picture area and scroll bars sit on the window; the
+    // progress bar, when given, advances as the text is analysed.
+    TViewFormula(QWidget* window, QProgressBar* progress);
+    ~TViewFormula() override;
+
+    // Lays the text out and draws it; throws the parser's and the elements'
+    // errors (formula::MyError), leaving Analysed() false.
+    void SetText(const std::string& text);
+    const std::string& GetText() const { return Text; }
+    bool Analysed() const { return Analysed_; }
+
+    void SetTextFontName(const std::string& name) { Global().TextFontName = name; }
+    void SetTextColor(platform::TColor c) { Global().TextColor = c; }
+    void SetFormulaColor(platform::TColor c) { Global().FormulaColor = c; }
+    void SetTextBackColor(platform::TColor c) { Global().TextBackColor = c; }
+    void SetFormulaBackColor(platform::TColor c) { Global().FormulaBackColor = c; }
+    void SetBackColor(platform::TColor c) { Global().BackColor = c; }
+    void SetTextStyle(std::uint8_t style) { Global().TextStyle = style; }
+    // Sizes in points, kept within 12 … 72; effective at the next SetText.
+    void SetTextSize(int points);
+    void SetFormulaSize(int points);
+    int TextSize() const;
+    int FormulaSize() const;
+    const formula::GlobalStruct& Settings() const;
+
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBackgroundPicture(bool on);
+    bool BackgroundPicture() const { return BackgroundPicture_; }
+    void SetShown(bool on);
+    bool Shown() const { return Shown_; }
+
+    // The content size + 5.
+    int ContentWidth() const;
+    int ContentHeight() const;
+    int PictureWidth() const;
+    int PictureHeight() const;
+    int Left() const;
+    int Top() const;
+    int LastLineAscent() const;
+
+    // Draws the objects of the lines in sight (all of them right after SetText).
+    void Redraw();
+
+    TScroll& Scroll() { return *Scroll_; }
+    QWidget* PictureArea() const;
+    // The picture as shown (tests and screenshots).
+    QImage Picture() const;
+
+private:
+    formula::GlobalStruct& Global();
+    // Runs a step on the user-interface thread, at once when already there.
+    void OnUiThread(const std::function<void()>& step);
+    void PaintBackground();
+    void ScrollMoved();
+    void Repaint();
+
+    std::unique_ptr<platform::qt::TQtCanvas> Canvas;
+    std::unique_ptr<formula::TFormulaLayout> Layout;
+    TPictureArea* Area;
+    TScroll* Scroll_;
+    QProgressBar* Progress;
+    std::string Text;
+    bool Analysed_ = false;
+    bool BackgroundPicture_ = true;
+    bool Shown_ = true;
+    bool Laying = false; // SetText is running; scroll notifications wait
+    int ScrollX = 0, ScrollY = 0;
+};

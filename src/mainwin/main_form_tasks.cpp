@@ -1,0 +1,171 @@
+// The task cycle: topic, new task, statement, the worker for solution and
+// help, and the settings and help commands.
+#include "mainwin/main_form.h"
+
+#include "catalogue/window/select_team_form.h"
+#include "formula/view/view_formula.h"
+#include "mainwin/about_form.h"
+#include "mainwin/environment_form.h"
+#include "mainwin/my_thread.h"
+#include "mainwin/tab_control.h"
+#include "mainwin/toolbar.h"
+#include "mainwin/widgets/message_box.h"
+#include "mainwin/widgets/picture_button.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+const std::string kOpenFailed = platform::Cp("Ошибка открытия файла!");
+const char* const kHelpDocument = "orbelin.html";
+} // namespace
+
+void TMainForm::ChooseTopic() {
+    Toolbar->RestorePictures();
+    if (!SelectTeamForm || !SelectTeamForm->ShowOver(*this)) return;
+    TopicChosen_ = true;
+    NewTask();
+}
+
+void TMainForm::NewTask() {
+    TaskGenerated_ = true;
+    TabControl1->setEnabled(false);
+    TSelectTeamForm::TChoice choice;
+    try {
+        choice = SelectTeamForm->ChooseGrammar();
+    } catch (const TError& error) {
+        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка"));
+        return;
+    }
+    GrammarFile_ = choice.GrammarFile;
+    HelpFile_ = choice.HelpName;
+    LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));
+    TopicIndex_ = choice.Topic;
+    repaint();
+    try {
+        Engine_.Generate(GrammarFile_);
+    } catch (const TError& error) {
+        if (error.Message() == kOpenFailed)
+            ui::ShowMessageCp(this, platform::Cp("Не найден файл: ") + GrammarFile_, platform::Cp("Ошибка !"));
+        else
+            ui::ShowMessageCp(this, error.Message(), platform::Cp("Orbelin"));
+        return;
+    }
+    SetNewTaskEnabled(true);
+    ShowTask();
+    EnableAnswering(Engine_.PanelKind != 4);
+    Engine_.BuildAnswers(Answers);
+    SetAnswerPanelTask();
+    TabControl1->setCurrentIndex(0);
+    ShowTab();
+    MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
+}
+
+void TMainForm::ShowTask() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string text = platform::Cp("Выберите тему задачи.");
+    if (TopicChosen_) text = Engine_.Section(9);
+    if (ShownHelp_ == TMyThread::SettingsMarker()) text = TaskView_->GetText();
+    try {
+        TaskView_->SetText(text);
+    } catch (const TError& error) {
+        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка в окне задачи"));
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    StartWorker();
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::StartWorker() {
+    StopWorker();
+    TMyThread::TInput input;
+    input.Solution = ShownHelp_ == TMyThread::SettingsMarker() ? SolutionView_->GetText() : Engine_.Section(1);
+    input.HelpFile = HelpFile_;
+    input.ShownHelp = ShownHelp_;
+    input.CurrentHelp = HelpView_->GetText();
+    Worker = std::make_unique<TMyThread>(*this, std::move(input));
+    Worker->start();
+}
+
+bool TMainForm::WorkerRunning() const { return Worker && !Worker->isFinished(); }
+
+// The worker's steps wait for this thread, so they are served while waiting.
+void TMainForm::WaitForWorker() {
+    if (!Worker) return;
+    while (!Worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void TMainForm::StopWorker() {
+    if (!Worker) return;
+    Worker->requestInterruption();
+    WaitForWorker();
+    Worker.reset();
+}
+
+void TMainForm::SetNewTaskEnabled(bool on) {
+    Toolbar->SetButtonEnabled(2, on);
+}
+
+void TMainForm::EnableAnswering(bool on) {
+    AnswerEnabled = on;
+    ImageAnswer->setEnabled(on);
+}
+
+void TMainForm::OpenSettings() {
+    Toolbar->RestorePictures();
+    if (!EnvironmentForm || !EnvironmentForm->ShowOver(*this)) return;
+    StopWorker();
+    TabControl1->setEnabled(false);
+    TabControl1->setCurrentIndex(0);
+    ShowTab();
+    repaint();
+    ApplyFontSizes();
+    ShownHelp_ = TMyThread::SettingsMarker();
+    ShowTask();
+}
+
+void TMainForm::ApplyFontSizes() {
+    const int size = EnvironmentForm ? EnvironmentForm->FontSize() : 14;
+    for (TViewFormula* view : {TaskView_, SolutionView_, HelpView_}) ApplyFontSize(*view, size);
+    SetAnswerPanelFontSize(size);
+}
+
+void TMainForm::ApplyFontSize(TViewFormula& view, int size) {
+    view.SetTextFontName(size > 13 ? "Arial" : "Times New Roman");
+    view.SetTextSize(size);
+    view.SetFormulaSize(size);
+    view.SetTextColor(platform::kNavy);
+    view.SetFormulaColor(platform::kBlack);
+    view.SetTextStyle(0);
+    view.SetBackColor(platform::kWhite);
+}
+
+// The help document of the data tree, in the desktop's viewer; a missing
+// document is left to the viewer to report.
+void TMainForm::OpenHelp() {
+    Toolbar->RestorePictures();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(platform::HostPath(kHelpDocument))));
+}
+
+void TMainForm::ShowAbout() {
+    Toolbar->RestorePictures();
+    if (!AboutForm) return;
+    AboutForm->SetVersionText(QString::fromStdString(platform::ToUtf8(VersionText_)));
+    AboutForm->ShowOver(*this);
+}
+
+void TMainForm::Exit() {
+    repaint();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    close();
+}

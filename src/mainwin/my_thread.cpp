@@ -1,0 +1,109 @@
+#include "mainwin/my_thread.h"
+
+#include "formula/view/view_formula.h"
+#include "grammar/crypt.h"
+#include "mainwin/main_form.h"
+#include "mainwin/tab_control.h"
+#include "mainwin/widgets/message_box.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+const std::string kOpenFailed = platform::Cp("Ошибка открытия файла!");
+const std::string kNotFound = platform::Cp("Не найден файл: ");
+const std::string kHelpCaption = platform::Cp("Ошибка !!!");
+const std::string kSolutionViewCaption = platform::Cp("Ошибка в окне пути решения");
+const std::string kHelpViewCaption = platform::Cp("Ошибка в окне помощи");
+} // namespace
+
+const std::string& TMyThread::NoHelpText() {
+    static const std::string text = platform::Cp("Нет Help файла ;-)");
+    return text;
+}
+
+const std::string& TMyThread::HelpMissingText() {
+    static const std::string text = platform::Cp("Не найден файл помощи !!!");
+    return text;
+}
+
+const std::string& TMyThread::SettingsMarker() {
+    static const std::string text = platform::Cp("Настройки");
+    return text;
+}
+
+int TMyThread::DollarCount(const std::string& text) {
+    if (text.empty()) return 0;
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) count += text[i] == '$';
+    return count;
+}
+
+TMyThread::TMyThread(TMainForm& form, TInput input) : Form(form), Input(std::move(input)) {}
+
+void TMyThread::OnUi(const std::function<void()>& step) {
+    if (isInterruptionRequested()) throw TViewStopped();
+    QMetaObject::invokeMethod(&Form, step, Qt::BlockingQueuedConnection);
+}
+
+void TMyThread::Message(const std::string& text, const std::string& caption) {
+    OnUi([&] { ui::ShowMessageCp(&Form, text, caption); });
+}
+
+std::string TMyThread::LoadHelp() {
+    if (Input.ShownHelp == SettingsMarker()) return Input.CurrentHelp;
+    const std::string path = "HelpForTeam\\" + Input.HelpFile;
+    try {
+        TCrypt crypt;
+        const std::string header = crypt.ReadHeader(path);
+        const std::string body = crypt.ReadBody(path);
+        if (!header.empty() && !body.empty()) return header + body;
+    } catch (const TError& error) {
+        if (error.Message() != kOpenFailed) {
+            Message(error.Message(), kHelpCaption);
+            return NoHelpText();
+        }
+        Message(kNotFound + path, kHelpCaption);
+        return HelpMissingText();
+    }
+    return NoHelpText();
+}
+
+bool TMyThread::Show(TViewFormula& view, const std::string& text, const std::string& caption) {
+    try {
+        view.SetText(text);
+        return true;
+    } catch (const TError& error) {
+        Message(error.Message(), caption);
+        return false;
+    }
+}
+
+void TMyThread::run() {
+    try {
+        const bool helpChanged = Input.HelpFile != Input.ShownHelp;
+        const std::string help = helpChanged ? LoadHelp() : NoHelpText();
+        const int maximum = DollarCount(Input.Solution) + DollarCount(help);
+        OnUi([&] {
+            Form.Gauge->setRange(0, maximum);
+            Form.Gauge->setValue(0);
+            Form.LabelStatus->hide();
+            Form.Gauge->show();
+        });
+        if (!Show(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
+        if (helpChanged) {
+            OnUi([&] { Form.ShownHelp_ = Input.HelpFile; });
+            if (!Show(*Form.HelpView_, help, kHelpViewCaption)) return;
+        }
+        OnUi([&] {
+            Form.Gauge->setValue(Form.Gauge->maximum());
+            Form.LabelStatus->show();
+            Form.Gauge->hide();
+            Form.TabControl1->setEnabled(true);
+        });
+    } catch (const TViewStopped&) {
+        // ShowTask asked to stop; the next worker draws again.
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QThread>
+#include <functional>
+#include <string>
+
+class TMainForm;
+
+// The background worker of one task: loads the topic's help file when it
+// changed, lays out the solution and the help in their views and enables the
+// tabs when it is done. Its changes to window controls run on the
+// user-interface thread while it waits.
+class TMyThread : public QThread {
+    Q_OBJECT
+public:
+    struct TInput {
+        std::string Solution;
+        std::string HelpFile;
+        std::string ShownHelp;
+        std::string CurrentHelp; // used only with the settings marker
+    };
+
+    TMyThread(TMainForm& form, TInput input);
+
+    // Texts of the worker, CP1251.
+    static const std::string& NoHelpText();
+    static const std::string& HelpMissingText();
+    static const std::string& SettingsMarker();
+
+    // The number of "$" in all characters of the text but its last.
+    static int DollarCount(const std::string& text);
+
+protected:
+    void run() override;
+
+private:
+    std::string LoadHelp();
+    void OnUi(const std::function<void()>& step);
+    void Message(const std::string& text, const std::string& caption);
+    bool Show(class TViewFormula& view, const std::string& text, const std::string& caption);
+
+    TMainForm& Form;
+    TInput Input;
+};

@@ -1,0 +1,61 @@
+#include "mainwin/tab_control.h"
+
+#include "mainwin/widgets/gradient.h"
+#include "mainwin/widgets/pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
+    setObjectName(QStringLiteral("TabControl1"));
+    setDrawBase(false);
+    setExpanding(false);
+    setFixedHeight(kHeight);
+    ImageFon2 = ui::GradientPicture(3000, kHeight, ui::kTabStripGradientStart);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    setFont(font);
+    setStyleSheet(QStringLiteral(
+        "QTabBar::tab { background: rgba(255,255,255,90); border: 1px solid rgb(150,175,205);"
+        " border-bottom: none; border-top-left-radius: 5px; border-top-right-radius: 5px;"
+        " padding: 4px 14px 4px 6px; margin-top: 4px; margin-left: 3px; color: rgb(40,60,100); }"
+        "QTabBar::tab:selected { background: white; margin-top: 1px; font-weight: bold; }"
+        "QTabBar::tab:disabled { color: rgb(150,160,175); }"));
+    const char* const captions[3] = {"Ваш ответ", "Решение", "Помощь"};
+    for (int t = 0; t < 3; ++t) {
+        addTab(QString::fromUtf8(captions[t]));
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("Image%1").arg(t + 1));
+        picture->setFixedSize(18, 18);
+        // A click on a picture reaches the tab under it.
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTabButton(t, QTabBar::LeftSide, picture);
+        Pictures[t] = picture;
+    }
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Panel3"));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    line->setPalette(QPalette(QColor(150, 175, 205)));
+    Panel3 = line;
+    connect(this, &QTabBar::currentChanged, this, &TTabControl::DrawTabPictures);
+    DrawTabPictures();
+}
+
+void TTabControl::DrawTabPictures() {
+    for (int t = 0; t < 3; ++t) Pictures[t]->setPixmap(ui::TabPicture(2 * t + (t == currentIndex() ? 1 : 0)));
+}
+
+void TTabControl::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, ImageFon2);
+    }
+    QTabBar::paintEvent(event);
+}
+
+void TTabControl::resizeEvent(QResizeEvent* event) {
+    QTabBar::resizeEvent(event);
+    Panel3->setGeometry(0, height() - 1, width(), 1);
+}

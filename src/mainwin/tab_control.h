@@ -1,0 +1,28 @@
+#pragma once
+#include <QImage>
+#include <QTabBar>
+#include <array>
+
+class QLabel;
+
+// TabControl1: the tabs "Ваш ответ", "Решение" and "Помощь" over the
+// gradient ImageFon2, each with its picture Image1 … Image3.
+class TTabControl : public QTabBar {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 30;
+
+    explicit TTabControl(QWidget* parent);
+
+    // Tab t shows picture 2t + 1 when it is the selected tab, 2t otherwise.
+    void DrawTabPictures();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage ImageFon2;
+    std::array<QLabel*, 3> Pictures{};
+    QWidget* Panel3;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class TPictureButton;
+
+// The toolbar of the main window: picture buttons with their labels and
+// separators over the gradient picture ImageFon1.
+class TToolbar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 70;
+
+    explicit TToolbar(QWidget* parent);
+
+    // Button n (1 … 9) and its label, as ImageAn and LabelAn.
+    TPictureButton* Button(int n) const { return Buttons[n - 1]; }
+    QLabel* Label(int n) const { return Labels[n - 1]; }
+
+    // Places labels, separators and buttons from left to right.
+    void LayOut();
+    // Draws the normal picture of every highlighted button.
+    void RestorePictures();
+    // "Новая задача" and "Печать" are enabled and disabled with their labels.
+    void SetButtonEnabled(int n, bool on);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    std::array<TPictureButton*, 9> Buttons{};
+    std::array<QLabel*, 9> Labels{};
+    QFrame* Bevel1;
+    QFrame* Bevel2;
+    QFrame* Bevel5;
+    QFrame* Bevel6;
+    QImage ImageFon1;
+};

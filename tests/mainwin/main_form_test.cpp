@@ -1,0 +1,348 @@
+#include "trainer_fixture.h"
+
+#include "formula/view/view_formula.h"
+#include "mainwin/my_thread.h"
+#include "mainwin/widgets/picture_button.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+QSettings Stored() { return QSettings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin")); }
+}
+
+class TMainFormTest : public QObject, public TTrainerTestBase {
+    Q_OBJECT
+
+    QString Shown() const {
+        QString all;
+        for (const TMessage& message : Messages) all += message.Caption + QStringLiteral(": ") + message.Text + QLatin1Char('\n');
+        return all;
+    }
+
+private slots:
+    void init() {
+        ClearSettings();
+        Messages.clear();
+        UseDataTreeCopy();
+    }
+
+    void screenCheck_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("exactly") << 1024 << 768 << true;
+        QTest::newRow("narrow") << 1023 << 768 << false;
+        QTest::newRow("low") << 1024 << 767 << false;
+    }
+    void screenCheck() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, large);
+        QCOMPARE(TMainForm::ScreenLargeEnough(width, height), large);
+    }
+
+    void versionText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("minutes and name") << QString::fromUtf8("45|Математика") << 45 << QString::fromUtf8("Математика");
+        QTest::newRow("no bar") << QString::fromUtf8("Русский язык") << 0 << QString::fromUtf8("Русский язык");
+    }
+    void versionText() {
+        QFETCH(QString, text);
+        QFETCH(int, minutes);
+        QFETCH(QString, version);
+        int gotMinutes = -1;
+        std::string gotVersion;
+        TMainForm::SplitVersion(Cp(text), gotMinutes, gotVersion);
+        QCOMPARE(gotMinutes, minutes);
+        QCOMPARE(Utf(gotVersion), version);
+    }
+
+    void startUpOnBundledData() {
+        TTrainer trainer;
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QVERIFY(trainer.Form.isVisible());
+        QCOMPARE(trainer.Form.windowTitle(), QString::fromUtf8("Орбелин"));
+        QCOMPARE(Utf(trainer.Form.TaskView()->GetText()), QString::fromUtf8("Выберите тему задачи."));
+        QVERIFY(Utf(trainer.Form.VersionText()).startsWith(QString::fromUtf8("Матем")));
+        QVERIFY(trainer.Form.ExamMinutes() > 0);
+        QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA2"))->isEnabled());
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+        QSettings settings = Stored();
+        QCOMPARE(settings.value(QStringLiteral("Version")).toString(), QStringLiteral("Build 010"));
+        QCOMPARE(settings.value(QStringLiteral("Environment/FontSize")).toInt(), 14);
+        QCOMPARE(settings.value(QStringLiteral("Directory")).toString(), QDir::currentPath());
+        QCOMPARE(settings.value(QStringLiteral("Environment/FormPropery/MainForm/Width")).toInt(), 900);
+        QCOMPARE(trainer.Form.width(), 900);
+    }
+
+    void toolbarRunsLeftToRight() {
+        TTrainer trainer;
+        const char* const order[] = {"LabelA1", "LabelA2", "Bevel2", "LabelA5", "LabelA3", "LabelA4", "Bevel1",
+                                     "LabelA6", "Bevel5", "LabelA7", "LabelA8", "Bevel6", "LabelA9"};
+        int left = -1;
+        for (const char* name : order) {
+            auto* widget = trainer.Form.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(widget, name);
+            QVERIFY2(widget->x() > left, name);
+            left = widget->x();
+        }
+        for (int n = 1; n <= 9; ++n) {
+            auto* button = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA%1").arg(n));
+            auto* label = trainer.Form.findChild<QLabel*>(QStringLiteral("LabelA%1").arg(n));
+            const int centre = label->x() + label->width() / 2 + (n == 9 ? 3 : 0);
+            QVERIFY(qAbs(button->x() + button->width() / 2 - centre) <= 1);
+        }
+    }
+
+    void wrongVersionResetsSettings() {
+        {
+            QSettings settings = Stored();
+            settings.setValue(QStringLiteral("Version"), QStringLiteral("Build 009"));
+            settings.setValue(QStringLiteral("Environment/FontSize"), 20);
+            settings.setValue(QStringLiteral("Stale"), 1);
+        }
+        TTrainer trainer;
+        QSettings settings = Stored();
+        QCOMPARE(settings.value(QStringLiteral("Version")).toString(), QStringLiteral("Build 010"));
+        QCOMPARE(settings.value(QStringLiteral("Environment/FontSize")).toInt(), 14);
+        QVERIFY(!settings.contains(QStringLiteral("Stale")));
+    }
+
+    void cancellingTopicWindowChangesNothing() {
+        TTrainer trainer;
+        QTimer::singleShot(0, &trainer.Topics, [&] { trainer.Topics.reject(); });
+        trainer.Form.ChooseTopic();
+        QVERIFY(!trainer.Form.TopicChosen());
+        QCOMPARE(Utf(trainer.Form.TaskView()->GetText()), QString::fromUtf8("Выберите тему задачи."));
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA2"))->isEnabled());
+    }
+
+    void choosingTopicShowsTaskSolutionAndHelp() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        TMainForm& form = trainer.Form;
+        QVERIFY(form.TopicChosen());
+        QVERIFY(Utf(form.GrammarFile()).startsWith(QStringLiteral("Gra\\A01\\")));
+        QCOMPARE(form.TopicIndex(), trainer.NodeOf(QStringLiteral("A01")));
+        QCOMPARE(form.TaskView()->GetText(), form.Engine().Section(9));
+        QCOMPARE(form.SolutionView()->GetText(), form.Engine().Section(1));
+        QVERIFY(form.TaskView()->Analysed() && form.SolutionView()->Analysed() && form.HelpView()->Analysed());
+        QCOMPARE(Utf(form.ShownHelp()), QStringLiteral("A01.hlp"));
+        QVERIFY(form.HelpView()->GetText().size() > 19);
+        QVERIFY(form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+        QVERIFY(form.findChild<TPictureButton*>(QStringLiteral("ImageA2"))->isEnabled());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("LabelStatus"))->text().contains(QString::fromUtf8("Степени")));
+        // The splitter sits 25 pixels below the statement, within its limits.
+        const int wanted = form.TaskView()->Top() + form.TaskView()->ContentHeight() + 25;
+        const int low = qRound(0.2 * form.height()), high = qRound(0.6 * form.height());
+        QCOMPARE(form.SplitterTop(), qBound(low, wanted, high));
+    }
+
+    void newTaskKeepsLoadedHelp() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+        // The help file may go; a second task of the topic does not read it again.
+        QVERIFY(QFile::remove(QStringLiteral("HelpForTeam/A01.hlp")));
+        const std::string help = trainer.Form.HelpView()->GetText();
+        trainer.NewTask();
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QCOMPARE(trainer.Form.HelpView()->GetText(), help);
+        QCOMPARE(trainer.Form.SolutionView()->GetText(), trainer.Form.Engine().Section(1));
+    }
+
+    void switchingTabs() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TMainForm& form = trainer.Form;
+        auto* tabs = form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        auto* answerArea = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        auto* answer = form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"));
+        QVERIFY(answerArea->isVisible() && answer->isEnabled());
+        tabs->setCurrentIndex(2);
+        QVERIFY(form.HelpView()->Shown() && !form.SolutionView()->Shown() && !answerArea->isVisible());
+        QVERIFY(answer->isEnabled());
+        tabs->setCurrentIndex(1);
+        QVERIFY(form.SolutionView()->Shown() && !form.HelpView()->Shown());
+        QVERIFY(!answer->isEnabled()); // who saw the solution answers no more
+        tabs->setCurrentIndex(0);
+        QVERIFY(answerArea->isVisible() && !form.SolutionView()->Shown() && !answer->isEnabled());
+    }
+
+    void fontSize_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("12") << QStringLiteral("12") << QStringLiteral("Times New Roman");
+        QTest::newRow("14") << QStringLiteral("14") << QStringLiteral("Arial");
+        QTest::newRow("32") << QStringLiteral("32") << QStringLiteral("Arial");
+    }
+    void fontSize() {
+        QFETCH(QString, size);
+        QFETCH(QString, face);
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+        const std::string task = trainer.Form.TaskView()->GetText();
+        auto* list = trainer.Settings.findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+        QTimer::singleShot(0, &trainer.Settings, [&] {
+            list->setCurrentIndex(list->findText(size));
+            trainer.Settings.accept();
+        });
+        trainer.Form.OpenSettings();
+        trainer.Form.WaitForWorker();
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        for (TViewFormula* view : {trainer.Form.TaskView(), trainer.Form.SolutionView(), trainer.Form.HelpView()}) {
+            QCOMPARE(view->TextSize(), size.toInt());
+            QCOMPARE(view->FormulaSize(), size.toInt());
+            QCOMPARE(QString::fromStdString(view->Settings().TextFontName), face);
+            QVERIFY(view->Analysed());
+        }
+        QCOMPARE(trainer.Form.TaskView()->GetText(), task); // the same task, redrawn
+        QCOMPARE(Utf(trainer.Form.ShownHelp()), QStringLiteral("A01.hlp"));
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FontSize")).toString(), size);
+    }
+
+    void cancelledSettingsKeepSize() {
+        TTrainer trainer;
+        auto* list = trainer.Settings.findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+        QTimer::singleShot(0, &trainer.Settings, [&] {
+            list->setCurrentIndex(list->findText(QStringLiteral("24")));
+            trainer.Settings.reject();
+        });
+        trainer.Form.OpenSettings();
+        QCOMPARE(trainer.Settings.FontSize(), 14);
+        QCOMPARE(trainer.Form.TaskView()->TextSize(), 14);
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FontSize")).toInt(), 14);
+    }
+
+    void geometryRestoredOnReopen() {
+        {
+            TTrainer trainer;
+            trainer.Form.setGeometry(40, 60, 1000, 700);
+            trainer.Form.close();
+        }
+        TTrainer trainer;
+        QCOMPARE(trainer.Form.size(), QSize(1000, 700));
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/Top")).toInt(),
+                 trainer.Form.y());
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/State")).toInt(), 0);
+    }
+
+    void maximisedWindowStoresOnlyState() {
+        {
+            TTrainer trainer;
+            trainer.Form.setGeometry(40, 60, 1000, 700);
+            trainer.Form.close();
+        }
+        {
+            TTrainer trainer;
+            trainer.Form.showMaximized();
+            QTRY_VERIFY(trainer.Form.isMaximized());
+            trainer.Form.close();
+        }
+        QSettings settings = Stored();
+        QCOMPARE(settings.value(QStringLiteral("Environment/FormPropery/MainForm/State")).toInt(), 2);
+        QCOMPARE(settings.value(QStringLiteral("Environment/FormPropery/MainForm/Width")).toInt(), 1000);
+    }
+
+    void topicWindowKeepsGeometry() {
+        {
+            TTrainer trainer;
+            QTimer::singleShot(0, &trainer.Topics, [&] {
+                trainer.Topics.setGeometry(30, 40, 500, 420);
+                trainer.Topics.reject();
+            });
+            trainer.Form.ChooseTopic();
+        }
+        TTrainer trainer;
+        QCOMPARE(trainer.Topics.size(), QSize(500, 420));
+    }
+
+    void splitterLimits() {
+        TTrainer trainer;
+        TMainForm& form = trainer.Form;
+        form.MoveSplitter(0);
+        QCOMPARE(form.SplitterTop(), qRound(0.2 * form.height()));
+        form.MoveSplitter(100000);
+        QCOMPARE(form.SplitterTop(), qRound(0.6 * form.height()));
+        form.resize(form.width(), form.height() - 100);
+        QCOMPARE(form.SplitterTop(), qRound(0.6 * form.height()));
+    }
+
+    void missingGrammarFileNamedEachTime() {
+        TTrainer trainer;
+        QVERIFY(QFile::remove(QStringLiteral("Gra/B01/percent.gra")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        trainer.NewTask();
+        QVERIFY2(Messages.size() == 2, qPrintable(Shown()));
+        for (const TMessage& message : Messages) {
+            QCOMPARE(message.Text, QStringLiteral("Не найден файл: Gra\\B01\\percent.gra"));
+            QCOMPARE(message.Caption, QStringLiteral("Ошибка !"));
+        }
+        QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+    }
+
+    void missingHelpFileReported() {
+        TTrainer trainer;
+        QVERIFY(QFile::remove(QStringLiteral("HelpForTeam/B03.hlp")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QStringLiteral("Не найден файл: HelpForTeam\\B03.hlp"));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка !!!"));
+        QCOMPARE(Utf(trainer.Form.HelpView()->GetText()), QString::fromUtf8("Не найден файл помощи !!!"));
+        QVERIFY(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+    }
+
+    void missingFontEndsStart() {
+        QVERIFY(QFile::remove(QStringLiteral("Fonts/Symbo2.ttf")));
+        QVERIFY(QFile::remove(QStringLiteral("Fonts/micross.ttf")));
+        TTrainer trainer;
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QStringLiteral("Не найден файл: Fonts\\micross.ttf"));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка !"));
+        QVERIFY(!trainer.Form.isVisible());
+    }
+
+    void grammarDisplay() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+        const auto both = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::keyClick(&trainer.Form, Qt::Key_G, both);
+        QTest::keyClick(&trainer.Form, Qt::Key_R, both);
+        QTest::keyClick(&trainer.Form, Qt::Key_A);
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QTest::keyClick(&trainer.Form, Qt::Key_G, both);
+        QTest::keyClick(&trainer.Form, Qt::Key_R, both);
+        QTest::keyClick(&trainer.Form, Qt::Key_A, both);
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QStringLiteral("Файл задачи: ") + Utf(trainer.Form.GrammarFile()));
+        QCOMPARE(Messages[0].Caption, QString::fromUtf8("Отладочная информация !"));
+    }
+
+    void dollarCount_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("none") << QStringLiteral("x + 1") << 0;
+        QTest::newRow("last not counted") << QStringLiteral("$<x>$") << 1;
+        QTest::newRow("two formulas") << QStringLiteral("$<a>$ и $<b>$.") << 4;
+    }
+    void dollarCount() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(TMyThread::DollarCount(Cp(text)), count);
+    }
+};
+
+QTEST_MAIN(TMainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,82 @@
+#include "trainer_fixture.h"
+
+#include "mainwin/events.h"
+#include "mainwin/widgets/message_box.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+void CopyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+} // namespace
+
+QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+std::string Cp(const QString& text) { return platform::FromUtf8(text.toStdString()); }
+
+TTrainerTestBase::TTrainerTestBase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
+    TMainForm::LogoMilliseconds = 0;
+    ui::SetMessageSink([this](const QString& text, const QString& caption) { Messages.push_back({text, caption}); });
+}
+
+TTrainerTestBase::~TTrainerTestBase() { ui::SetMessageSink({}); }
+
+void TTrainerTestBase::ClearSettings() {
+    QSettings settings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin"));
+    settings.clear();
+}
+
+QString TTrainerTestBase::UseDataTreeCopy(const QString& subject) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    CopyTree(qEnvironmentVariable("ORBELIN_DATA_DIR") + QLatin1Char('/') + subject, dir->path());
+    QDir::setCurrent(dir->path());
+    platform::SetDataDirectory(dir->path().toStdString());
+    DataDirs.push_back(std::move(dir));
+    return DataDirs.back()->path();
+}
+
+TTrainer::TTrainer() : About(&Form), Topics(&Form), Settings(&Form, &Topics) {
+    Form.SetWindows(&About, &Topics, &Settings);
+    QCoreApplication::sendPostedEvents(&Form, kDeferredStart);
+}
+
+TTrainer::~TTrainer() {
+    if (Form.isVisible()) Form.close();
+}
+
+int TTrainer::NodeOf(const QString& code) {
+    for (int k = 0; k < Topics.TopicCount(); ++k)
+        if (Utf(Topics.TopicCode(k)).startsWith(code)) return k;
+    return -1;
+}
+
+bool TTrainer::ChooseTopic(const QString& code) {
+    const int node = NodeOf(code);
+    if (node < 0) return false;
+    QTimer::singleShot(0, &Topics, [this, node] {
+        Topics.Highlight(node);
+        Topics.Confirm();
+    });
+    Form.ChooseTopic();
+    Form.WaitForWorker();
+    return true;
+}
+
+void TTrainer::NewTask() {
+    Form.NewTask();
+    Form.WaitForWorker();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "catalogue/window/select_team_form.h"
+#include "mainwin/about_form.h"
+#include "mainwin/environment_form.h"
+#include "mainwin/main_form.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <utility>
+#include <vector>
+
+// Settings in a private folder, a copy of a staged data tree as the working
+// directory, and the message boxes taken instead of shown.
+class TTrainerTestBase {
+public:
+    TTrainerTestBase();
+    ~TTrainerTestBase();
+
+    // A fresh copy of build/data/<subject>, made the data directory.
+    QString UseDataTreeCopy(const QString& subject = QStringLiteral("math"));
+    void ClearSettings();
+
+    struct TMessage {
+        QString Text, Caption;
+    };
+    std::vector<TMessage> Messages;
+
+private:
+    QTemporaryDir SettingsDir;
+    std::vector<std::unique_ptr<QTemporaryDir>> DataDirs;
+};
+
+// The trainer's windows, created in the program's order, with the deferred
+// start-up run.
+struct TTrainer {
+    TTrainer();
+    ~TTrainer();
+
+    // Confirms the first node whose heading code starts with code and waits
+    // for the worker; false when the catalogue has no such node.
+    bool ChooseTopic(const QString& code);
+    // Index of the first node whose code starts with code, -1 when none.
+    int NodeOf(const QString& code);
+    void NewTask();
+
+    TMainForm Form;
+    TAboutForm About;
+    TSelectTeamForm Topics;
+    TEnvironmentForm Settings;
+};
+
+// The core's CP1251 text as UTF-8 for comparisons.
+QString Utf(const std::string& cp1251);
+std::string Cp(const QString& text);
