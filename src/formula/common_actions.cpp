@@ -10,6 +10,16 @@ namespace formula {
 namespace {
 
 const std::string kEmptySet = platform::Cp("щ");
+const std::string kPi = platform::Cp("ь");
+const std::string kInfinity = platform::Cp("ж");
+
+// The symbol a whole-formula text stands for, or 0 for plain text.
+unsigned char SymbolOf(const std::string& text) {
+    if (text == kEmptySet) return gEmptySet;
+    if (text == kPi) return gPi;
+    if (text == kInfinity) return gInfinity;
+    return 0;
+}
 
 } // namespace
 
@@ -52,7 +62,8 @@ void TTextAsFormula::Measure(GlobalStruct&) {
     Kind = "TextAsFormula";
     TArgument& arg = Parent();
     if (Text == "_") Text = arg.Text = " ";
-    const TBox box = Text == kEmptySet ? MeasureGlyph(*Canvas, gEmptySet, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
+    const unsigned char symbol = SymbolOf(Text);
+    const TBox box = symbol ? MeasureGlyph(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
     arg.Width = box.W;
     arg.Height = box.H;
     arg.Axis = box.H / 2;
@@ -70,8 +81,8 @@ void TTextAsFormula::Place(GlobalStruct&, TMyTree&) {
 void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
-    if (Text == kEmptySet) {
-        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy, gEmptySet, arg.Size);
+    if (const unsigned char symbol = SymbolOf(Text)) {
+        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
         return;
     }
     Canvas->SetFontSize(arg.Size);

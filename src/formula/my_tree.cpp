@@ -263,6 +263,7 @@ void TMyTree::WrapBracketGroup() {
 bool TMyTree::SplitTopLevel(std::string text) {
     std::string token;
     int depth = 0;
+    GroupMarks.clear();
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (IsOperatorChar(c)) {
@@ -291,6 +292,7 @@ bool TMyTree::SplitTopLevel(std::string text) {
             if (IsKeyword(token)) OperatorStack.push_back(token);
             token.clear();
             OperatorStack.emplace_back("(");
+            GroupMarks.push_back(OperandStack.size());
             if (++depth > kMaxNestingDepth) throw MyError(TooComplexMessage());
             ++i;
         } else if (c == ')') {
@@ -323,9 +325,11 @@ void TMyTree::CombineOnOperator(const std::string& op) {
 void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) {
     if (!token.empty()) OperandStack.push_back(token);
     token.clear();
+    const std::size_t mark = GroupMarks.empty() ? 0 : GroupMarks.back();
+    if (!GroupMarks.empty()) GroupMarks.pop_back();
     std::string o = PopOperator();
-    std::string r = OperandStack.empty() ? std::string() : PopOperand();
-    while (o != "(" && !OperatorStack.empty() && !OperandStack.empty()) {
+    std::string r = OperandStack.size() > mark ? PopOperand() : std::string();
+    while (o != "(" && !OperatorStack.empty() && OperandStack.size() > mark) {
         r = PopOperand() + o + r;
         o = PopOperator();
     }

@@ -96,6 +96,10 @@ private:
 
     const TActions* Lookup(const std::string& text) const;
 
+    // OperandStack's size at each open "(": an empty group takes no operand
+    // from before it.
+    std::vector<std::size_t> GroupMarks;
+
     std::vector<std::unique_ptr<TActions>> PrototypeList;
     std::array<bool, 256> OperatorCharTable{};
     std::unordered_map<std::string, const TActions*> KeywordTable; // lower case, first match

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTopLevelTest,
                                            TSplit{"x{{1}", "Low", {"(x,1)"}}, TSplit{"Log{2}(x)", "Log", {"(2,x)"}},
                                            TSplit{"SysUr(x+y=1,x-y=2)", "SysUr", {"x+y=1,x-y=2"}},
                                            TSplit{"a=b+c-d", "=", {"a", "b+c-d"}},
-                                           TSplit{"xуy", "у", {"x", "y"}}));
+                                           TSplit{"xуy", "у", {"x", "y"}},
+                                           TSplit{"Alpha()+Beta()", "+", {"Alpha()", "Beta()"}}));
 
 TEST(SplitTopLevel, TextWithoutOperatorReportsNone) {
     TMyTree tree;

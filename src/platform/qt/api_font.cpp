@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 #include <map>
@@ -13,6 +14,19 @@ namespace {
 std::map<std::string, QString>& Faces() {
     static std::map<std::string, QString> faces;
     return faces;
+}
+
+// The faces the views ask for and their metric-compatible free families,
+// used where the face itself is not installed.
+void SubstituteMissingFaces() {
+    static const bool done = [] {
+        const std::pair<const char*, const char*> faces[] = {
+            {"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+        for (const auto& [face, family] : faces)
+            if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, family);
+        return true;
+    }();
+    (void)done;
 }
 
 } // namespace
@@ -31,6 +45,7 @@ TApiFont::~TApiFont() {
 }
 
 QString FamilyForFace(const std::string& face) {
+    SubstituteMissingFaces();
     const auto found = Faces().find(face);
     return found != Faces().end() ? found->second : QString::fromStdString(face);
 }

@@ -22,7 +22,8 @@ private:
 };
 
 // The family to create for a face name: a registered private face maps to
-// its file's family; any other name is left to fontconfig.
+// its file's family; "Times New Roman", "Arial" and "Courier New", where not
+// installed, stand for Liberation Serif, Sans and Mono.
 QString FamilyForFace(const std::string& face);
 
 } // namespace platform::qt
