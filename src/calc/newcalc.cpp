@@ -25,6 +25,17 @@ constexpr std::size_t kEndMarker = 6;
 
 void Trace(std::string_view line) { platform::DebugOut(line); }
 
+// A value without a text (not a finite number) must not fail the evaluation
+// only because the trace is on.
+void TraceValue(const std::string& prefix, const TVarBase& value) {
+    if (!platform::DebugOutputOn()) return;
+    try {
+        Trace(prefix + value.Text());
+    } catch (const TCalcFailure&) {
+        Trace(prefix + "?");
+    }
+}
+
 void RemoveSpaces(std::string& text) { text.erase(std::remove(text.begin(), text.end(), ' '), text.end()); }
 
 // Brackets and logarithm bases open a nested evaluation; refusing deep texts
@@ -102,6 +113,20 @@ private:
     int& Depth_;
 };
 
+// Runs a public operation: whatever fails inside leaves as one of the four messages.
+template <class TOperation>
+std::string ReportingFailures(TOperation operation) {
+    try {
+        return operation();
+    } catch (const TCalcFailure& failure) {
+        Trace("catch!");
+        throw TError(FailureMessage(failure.Code));
+    } catch (...) {
+        Trace("catch!");
+        throw TError(FailureMessage({}));
+    }
+}
+
 TAFunBase* FindFunction(const std::vector<std::unique_ptr<TAFunBase>>& list, const std::string& name) {
     for (const auto& f : list)
         if (f->Name() == name) return f.get();
@@ -136,32 +161,15 @@ TNewCalc::TNewCalc()
 TNewCalc::~TNewCalc() = default;
 
 std::string TNewCalc::EvaluateSymbolic(const std::string& text) {
-    Final_ = 0; // an interrupted closing reduction leaves it set
-    try {
-        return Symbolic(text);
-    } catch (const TCalcFailure& failure) {
-        Trace("catch!");
-        throw TError(FailureMessage(failure.Code));
-    } catch (...) {
-        Trace("catch!");
-        throw TError(FailureMessage({}));
-    }
+    return ReportingFailures([&] { return Symbolic(text); });
 }
 
 std::string TNewCalc::EvaluateNumeric(const std::string& text, const std::vector<std::string>& rules) {
-    Final_ = 0;
-    try {
-        return Numeric(text, rules);
-    } catch (const TCalcFailure& failure) {
-        Trace("catch!");
-        throw TError(FailureMessage(failure.Code));
-    } catch (...) {
-        Trace("catch!");
-        throw TError(FailureMessage({}));
-    }
+    return ReportingFailures([&] { return Numeric(text, rules); });
 }
 
 std::string TNewCalc::Symbolic(std::string text) {
+    Final_ = 0; // an interrupted closing reduction leaves it set
     if (text.empty()) return {};
     if (text.size() > kMaxSymbolicLength) CalcFail("length");
     RemoveSpaces(text);
@@ -173,6 +181,7 @@ std::string TNewCalc::Symbolic(std::string text) {
 }
 
 std::string TNewCalc::Numeric(std::string text, const std::vector<std::string>& rules) {
+    Final_ = 0;
     ApplySubstitution(text, PiRule());
     for (std::string rule : rules) {
         RemoveSpaces(rule);
@@ -235,12 +244,7 @@ TNewCalc::TValue TNewCalc::Evaluate(std::string text) {
     Operators_.Pop();
     Final_ = 0;
     if (!result) CalcFail("operands");
-    if (platform::DebugOutputOn()) {
-        try {
-            Trace(result->Text());
-        } catch (const TCalcFailure&) {
-        }
-    }
+    TraceValue("", *result);
     return result;
 }
 
@@ -289,7 +293,7 @@ void TNewCalc::ReadName(const std::string& text, std::size_t& pos) {
     }
     TValue value = NewValue();
     value->ReadName(name);
-    if (platform::DebugOutputOn()) Trace("function returns " + value->Text());
+    TraceValue("function returns ", *value);
     Values_.Push(std::move(value));
 }
 
@@ -321,7 +325,7 @@ void TNewCalc::CallFunction(const std::string& name, const std::string& text, st
     function->Compute();
     TValue result = NewValue();
     function->DeliverResult(*result);
-    if (platform::DebugOutputOn()) Trace("function returns " + result->Text());
+    TraceValue("function returns ", *result);
     Values_.Push(std::move(result));
 }
 
@@ -360,11 +364,5 @@ void TNewCalc::TraceStacks() const {
     Trace("OperatorStack");
     for (const TOperatorEntry* entry : Operators_.Items()) Trace(std::string(1, entry->Symbol));
     Trace("DigitStack");
-    for (const TValue& value : Values_.Items()) {
-        try {
-            Trace(value->Text());
-        } catch (const TCalcFailure&) {
-            Trace("?");
-        }
-    }
+    for (const TValue& value : Values_.Items()) TraceValue("", *value);
 }

@@ -68,7 +68,7 @@ TEST(NumericCalc, StaysUsableAfterAFailure) {
 
 TEST(NumericCalc, TraceNeverChangesAResult) {
     TNewCalc calc;
-    const std::vector<TCalcCase> cases = {{"1-2*3+4", ""}, {"log{2}(8)+sin(ь)", ""}, {"1/0", ""}, {"x", ""}};
+    const std::vector<TCalcCase> cases = {{"1-2*3+4", ""}, {"log{2}(8)+sin(ь)", ""}, {"1/0", ""}, {"x", ""}, {"1/abs(10^200*10^200)", ""}};
     std::vector<std::string> quiet;
     for (const auto& c : cases) quiet.push_back(Numeric(calc, c) + Symbolic(calc, c.Input));
     testing::internal::CaptureStderr();
