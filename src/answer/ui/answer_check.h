@@ -5,7 +5,14 @@ class QWidget;
 class TTestPanel;
 class TTopicCounters;
 
-// What the answer check needs of the main window.
+// What the answer check needs of the main window. The main window
+// implements it and, in its AnswerNow handler and on releasing the answer
+// button while answering is enabled, calls RunAnswerCheck(*AnswerPanel, *this).
+// The check then clears the panel, counts the verdict in Counters() at
+// TopicIndex() (training only), disables answering after a right answer,
+// selects the solution tab after a wrong one, and calls ExamVerdict. The
+// main window also passes its font size to SetPreviewFontSize
+// (show_answer_form.h) whenever it applies one to its views.
 class IAnswerHost {
 public:
     virtual ~IAnswerHost() = default;

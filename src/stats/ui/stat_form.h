@@ -16,6 +16,10 @@ class TStatChart;
 
 // The training statistics window: one row per topic with counts, saved to
 // and opened from ".st1" files, with a chart of the rows beside the table.
+//
+// The main window creates it once and, for "Статистика" in training, calls
+// ShowTraining with its counters and one label per topic in catalogue order
+// (TopicLabel of each heading). Messages go through ui::ShowMessage.
 class TStatForm : public QDialog {
     Q_OBJECT
 public:
