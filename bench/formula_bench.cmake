@@ -1,0 +1,6 @@
+if(ORBELIN_WITH_QT)
+  orbelin_benchmark(formula_bench
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/formula_bench.cpp
+    DEPS orbelin_formula orbelin_platform_qt Qt6::Gui)
+  target_compile_definitions(formula_bench PRIVATE ORBELIN_STAGED_DATA="${ORBELIN_DATA_DIR}/math")
+endif()
