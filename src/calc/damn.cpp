@@ -90,6 +90,18 @@ std::int64_t CommonDivisor(std::int64_t a, std::int64_t b) {
 
 bool IsNumber(const TDamnBase& v) { return v.Term.empty(); }
 
+// A base written out, bracketed unless it is one term: (x+y)^2, not x+y^2.
+std::string Base(const TDamnBase& v) {
+    std::string text = TextForm(v);
+    long depth = 0;
+    for (const char c : text) {
+        if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (depth == 0 && (c == '+' || c == '-' || c == '*' || c == '/' || c == '^')) return "(" + text + ")";
+    }
+    return text;
+}
+
 } // namespace
 
 std::int32_t Wrap32(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
@@ -203,10 +215,12 @@ void TDamn::Divide(const TOperands& op) {
     Kind = 2;
 }
 
-// A negative divisor moves its sign in front of the quotient; with a negative
-// dividend as well, both signs cancel.
+// A negative factor of the divisor moves in front of the quotient; with a
+// negative dividend as well, both signs cancel. The coefficient of a sum or a
+// power is no factor: such a divisor keeps its sign inside its own text.
 void TDamn::DivideCombined(TDamn& left, TDamn& right, const TInfoIC& record) {
-    if (right.Coef >= 0) {
+    const bool factor = IsNumber(right) || right.Kind == 2;
+    if (right.Coef >= 0 || !factor) {
         Combine(left, right, record, '/');
         return;
     }
@@ -230,7 +244,7 @@ void TDamn::Power(const TOperands& op) {
             Kind = 1;
             return;
         }
-        Term = TextForm(left);
+        Term = Base(left);
         Coef = right.Coef;
         Kind = 3;
         return;

@@ -27,9 +27,12 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, SymbolicTest, testing::Values(
     TCalcCase{"2147483647+1", "-2147483648"}, TCalcCase{"65536*65536", "0"}, TCalcCase{"(2)(3)", "3"},
     TCalcCase{"Ab+1", "Ab+1"}, TCalcCase{"1.5", kSyntax}, TCalcCase{"   ", kSyntax}, TCalcCase{"2x", kSyntax}));
 
-// Sums keep their brackets under a minus; x*0 and x^0 fold to numbers.
+// Sums keep their brackets under a minus and as a base; a negative factor of
+// a sum is no factor of the quotient; x*0 and x^0 fold to numbers.
 INSTANTIATE_TEST_SUITE_P(SoundFolds, SymbolicTest, testing::Values(
     TCalcCase{"-(x+y)", "-(x+y)"}, TCalcCase{"x-(y+z)", "-(y+z)+x"}, TCalcCase{"-(-(x+y))", "x+y"},
+    TCalcCase{"(x+y)^2", "(x+y)^2"}, TCalcCase{"(x*y)^2", "(x*y)^2"}, TCalcCase{"-x^2", "(-x)^2"},
+    TCalcCase{"x^2^3", "(x^2)^3"}, TCalcCase{"sqrt((x+1)^2)", "x+1"}, TCalcCase{"x/(y-1)", "x/(y-1)"}, TCalcCase{"x/y^-1", "x/(y^-1)"}, TCalcCase{"x/-y", "-x/y"},
     TCalcCase{"x*0", "0"}, TCalcCase{"0*x", "0"}, TCalcCase{"x^0", "1"}, TCalcCase{"x^-1", "x^-1"}));
 
 INSTANTIATE_TEST_SUITE_P(Powers, SymbolicTest, testing::Values(
