@@ -3,6 +3,7 @@
 #include "calc/calcfailure.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -39,23 +40,29 @@ void StripDoubleBrackets(std::string& part) {
         part = part.substr(1, n - 2);
 }
 
-std::string Part(const TDamn& value, bool full, bool wrap) {
+
+// One of the operators outside any bracket, from the given position on.
+bool HasTopLevel(const std::string& text, std::string_view operators, std::size_t from) {
+    long depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')') --depth;
+        else if (depth == 0 && i >= from && operators.find(text[i]) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+// With bracketCompound, a part of more than one term is bracketed even
+// without the record's wrap, so that a power keeps its base and exponent whole.
+std::string Part(const TDamn& value, bool full, bool wrap, bool bracketCompound) {
     std::string part = full ? TextForm(value) : value.Term;
-    if (wrap) part = "(" + part + ")";
+    if (wrap || (bracketCompound && HasTopLevel(part, "+-*/^", 0))) part = "(" + part + ")";
     StripDoubleBrackets(part);
     return part;
 }
 
 // A sum at the top level: negating it must bracket it first.
-bool IsSum(const std::string& text) {
-    long depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(') ++depth;
-        else if (text[i] == ')') --depth;
-        else if (text[i] == '+' && depth == 0 && i > 0) return true;
-    }
-    return false;
-}
+bool IsSum(const std::string& text) { return HasTopLevel(text, "+", 1); }
 
 // Integer power with wrap-around; negative exponents truncate toward zero.
 std::int32_t IntegerPower(std::int32_t base, std::int32_t exponent) {
@@ -92,14 +99,8 @@ bool IsNumber(const TDamnBase& v) { return v.Term.empty(); }
 
 // A base written out, bracketed unless it is one term: (x+y)^2, not x+y^2.
 std::string Base(const TDamnBase& v) {
-    std::string text = TextForm(v);
-    long depth = 0;
-    for (const char c : text) {
-        if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (depth == 0 && (c == '+' || c == '-' || c == '*' || c == '/' || c == '^')) return "(" + text + ")";
-    }
-    return text;
+    const std::string text = TextForm(v);
+    return HasTopLevel(text, "+-*/^", 0) ? "(" + text + ")" : text;
 }
 
 } // namespace
@@ -125,8 +126,9 @@ std::string TextForm(const TDamnBase& v) {
 }
 
 void TDamn::Combine(const TDamn& left, const TDamn& right, const TInfoIC& record, char op) {
-    std::string leftPart = Part(left, record.FullLeft, record.WrapLeft);
-    std::string rightPart = Part(right, record.FullRight, record.WrapRight);
+    const bool power = op == '^';
+    std::string leftPart = Part(left, record.FullLeft, record.WrapLeft, power);
+    std::string rightPart = Part(right, record.FullRight, record.WrapRight, power);
     if (record.Reversed) std::swap(leftPart, rightPart);
     Term = std::move(leftPart);
     if (!Term.empty() && !rightPart.empty()) Term += op;

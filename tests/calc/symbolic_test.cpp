@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, SymbolicTest, testing::Values(
 INSTANTIATE_TEST_SUITE_P(SoundFolds, SymbolicTest, testing::Values(
     TCalcCase{"-(x+y)", "-(x+y)"}, TCalcCase{"x-(y+z)", "-(y+z)+x"}, TCalcCase{"-(-(x+y))", "x+y"},
     TCalcCase{"(x+y)^2", "(x+y)^2"}, TCalcCase{"(x*y)^2", "(x*y)^2"}, TCalcCase{"-x^2", "(-x)^2"},
-    TCalcCase{"x^2^3", "(x^2)^3"}, TCalcCase{"sqrt((x+1)^2)", "x+1"}, TCalcCase{"x/(y-1)", "x/(y-1)"}, TCalcCase{"x/y^-1", "x/(y^-1)"}, TCalcCase{"x/-y", "-x/y"},
+    TCalcCase{"x^2^3", "(x^2)^3"}, TCalcCase{"(2^y)^(x/3)", "(2^y)^(x/3)"}, TCalcCase{"x^(y*z)", "x^(y*z)"}, TCalcCase{"sqrt((x+1)^2)", "x+1"}, TCalcCase{"x/(y-1)", "x/(y-1)"}, TCalcCase{"x/y^-1", "x/(y^-1)"}, TCalcCase{"x/-y", "-x/y"},
     TCalcCase{"x*0", "0"}, TCalcCase{"0*x", "0"}, TCalcCase{"x^0", "1"}, TCalcCase{"x^-1", "x^-1"}));
 
 INSTANTIATE_TEST_SUITE_P(Powers, SymbolicTest, testing::Values(
