@@ -182,9 +182,7 @@ void TDamn::Multiply(const TOperands& op) {
     const TDamn& right = SymbolOf(op.Right);
     const bool zeroFactor = (IsNumber(left) && left.Coef == 0) || (IsNumber(right) && right.Coef == 0);
     if (zeroFactor || (IsNumber(left) && IsNumber(right))) {
-        Coef = Wrap32(std::int64_t{left.Coef} * right.Coef);
-        Term.clear();
-        Kind = 1;
+        SetNumber(Wrap32(std::int64_t{left.Coef} * right.Coef));
         return;
     }
     const std::int32_t leftKind = IsNumber(left) ? 2 : left.Kind;
@@ -240,12 +238,7 @@ void TDamn::Power(const TOperands& op) {
     const TDamn& left = SymbolOf(op.Left);
     const TDamn& right = SymbolOf(op.Right);
     if (IsNumber(right) && !IsNumber(left)) {
-        if (right.Coef == 0) {
-            Coef = 1;
-            Term.clear();
-            Kind = 1;
-            return;
-        }
+        if (right.Coef == 0) return SetNumber(1);
         Term = Base(left);
         Coef = right.Coef;
         Kind = 3;
@@ -266,18 +259,14 @@ void TDamn::Power(const TOperands& op) {
         return;
     }
     if (left.Coef == 0 && right.Coef == 0) CalcFail("TNCT5");
-    Coef = IntegerPower(left.Coef, right.Coef);
-    Term.clear();
-    Kind = 1;
+    SetNumber(IntegerPower(left.Coef, right.Coef));
 }
 
 void TDamn::ReadNumber(const std::string& text, std::size_t& pos, const std::string& digits) {
     std::uint32_t number = 0;
     for (; pos < text.size() && digits.find(text[pos]) != std::string::npos; ++pos)
         number = number * 10u + static_cast<std::uint32_t>(text[pos] - '0');
-    Coef = static_cast<std::int32_t>(number);
-    Term.clear();
-    Kind = 1;
+    SetNumber(static_cast<std::int32_t>(number));
 }
 
 void TDamn::ReadName(const std::string& name) {

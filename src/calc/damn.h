@@ -2,11 +2,17 @@
 #include "calc/varbase.h"
 
 #include <cstdint>
+#include <string>
 
 // An exact symbolic value: with an empty text the integer Coef; otherwise by
 // Kind 1 Term plus Coef, 2 Term times Coef, 3 Term raised to Coef.
 class TDamnBase {
 public:
+    void SetNumber(std::int32_t number) {
+        Coef = number;
+        Term.clear();
+        Kind = 1;
+    }
     std::int32_t Coef = 0;
     std::string Term;
     std::int32_t Kind = 1;

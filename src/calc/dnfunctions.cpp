@@ -49,12 +49,6 @@ void TDnFunction::Wrap() {
     Kind = 1;
 }
 
-void TDnFunction::SetNumber(std::int32_t number) {
-    Coef = number;
-    Term.clear();
-    Kind = 1;
-}
-
 void TDnSqr::Compute() {
     if (!Term.empty()) {
         if (Kind == 3 && Coef % 2 == 0) Coef /= 2;

@@ -13,7 +13,6 @@ public:
 
 protected:
     void Wrap();
-    void SetNumber(std::int32_t number);
 };
 
 // Only wraps its argument (sin, cos, abs, exp, ln, the trigonometric rest).
