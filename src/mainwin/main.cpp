@@ -3,6 +3,7 @@
 #include "mainwin/data_directory.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "stats/ui/stat_form.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
     // once the others exist.
     TMainForm mainForm;
     TAboutForm about(&mainForm);
+    TStatForm statistics(&mainForm);
     TSelectTeamForm topics(&mainForm);
     TEnvironmentForm settings(&mainForm, &topics);
-    mainForm.SetWindows(&about, &topics, &settings);
+    mainForm.SetWindows({&about, &topics, &settings, &statistics});
     QObject::connect(&mainForm, &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.exec();
     return 0;

@@ -73,10 +73,12 @@ TMainForm::~TMainForm() {
     StopWorker();
 }
 
-void TMainForm::SetWindows(TAboutForm* about, TSelectTeamForm* topics, TEnvironmentForm* settings) {
-    AboutForm = about;
-    SelectTeamForm = topics;
-    EnvironmentForm = settings;
+void TMainForm::SetWindows(const TRunWindows& windows) {
+    AboutForm = windows.About;
+    SelectTeamForm = windows.Topics;
+    EnvironmentForm = windows.Settings;
+    StatForm = windows.Statistics;
+    Toolbar->SetButtonEnabled(5, StatForm != nullptr);
 }
 
 void TMainForm::BuildControls() {
@@ -89,10 +91,11 @@ void TMainForm::BuildControls() {
         NewTask();
     });
     connect(Toolbar->Button(3), &TPictureButton::released, this, &TMainForm::OpenSettings);
+    connect(Toolbar->Button(5), &TPictureButton::released, this, &TMainForm::ShowStatistics);
     connect(Toolbar->Button(7), &TPictureButton::released, this, &TMainForm::OpenHelp);
     connect(Toolbar->Button(8), &TPictureButton::released, this, &TMainForm::ShowAbout);
     connect(Toolbar->Button(9), &TPictureButton::released, this, &TMainForm::Exit);
-    // Printing, statistics and the exam have no window yet.
+    // Printing and the exam have no window yet.
     for (int n : {4, 5, 6}) Toolbar->SetButtonEnabled(n, false);
 
     Panel2 = MakeLine(this, "Panel2", QColor(150, 175, 205));
@@ -108,7 +111,7 @@ void TMainForm::BuildControls() {
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setPalette(QPalette(kPanelGrey));
     ScrollBox1->setWidgetResizable(false);
-    AnswerPanel = new TTestPanel(ScrollBox1, this);
+    AnswerPanel_ = new TTestPanel(ScrollBox1, this);
     FonPanel5 = MakeLine(this, "FonPanel5", QColor(150, 175, 205));
     FonPanel5->installEventFilter(this);
     BuildStatusPanel();

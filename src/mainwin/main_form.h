@@ -1,4 +1,5 @@
 #pragma once
+#include "answer/ui/answer_check.h"
 #include "grammar/answers.h"
 #include "grammar/engine.h"
 #include "stats/topic_counters.h"
@@ -18,6 +19,7 @@ class TLogoForm;
 class TMyThread;
 class TPictureButton;
 class TSelectTeamForm;
+class TStatForm;
 class TTestPanel;
 class TTabControl;
 class TToolbar;
@@ -29,7 +31,15 @@ class TApiFont;
 // The trainer's main window: toolbar, statement, tabs with the answer area,
 // the solution and the help, and the status panel. It owns the objects of a
 // run and drives the task cycle.
-class TMainForm : public QWidget {
+// The windows a run creates after the main window.
+struct TRunWindows {
+    TAboutForm* About = nullptr;
+    TSelectTeamForm* Topics = nullptr;
+    TEnvironmentForm* Settings = nullptr;
+    TStatForm* Statistics = nullptr;
+};
+
+class TMainForm : public QWidget, public IAnswerHost {
     Q_OBJECT
 public:
     static constexpr double kSplitterLow = 0.2;
@@ -42,7 +52,7 @@ public:
     ~TMainForm() override;
 
     // The windows created after this one; the deferred start-up needs them.
-    void SetWindows(TAboutForm* about, TSelectTeamForm* topics, TEnvironmentForm* settings);
+    void SetWindows(const TRunWindows& windows);
 
     // Commands.
     void ChooseTopic();
@@ -52,17 +62,18 @@ public:
     void OpenSettings();
     void OpenHelp();
     void ShowAbout();
+    void ShowStatistics();
     void Exit();
     void MoveSplitter(int targetTop);
 
     // State of the run, read by tests and by the answer side.
     bool TopicChosen() const { return TopicChosen_; }
     bool TaskGenerated() const { return TaskGenerated_; }
-    int TopicIndex() const { return TopicIndex_; }
+    int TopicIndex() const override { return TopicIndex_; }
     const std::string& GrammarFile() const { return GrammarFile_; }
     const std::string& HelpFile() const { return HelpFile_; }
     const std::string& ShownHelp() const { return ShownHelp_; }
-    const std::string& VersionText() const { return VersionText_; }
+    std::string VersionText() const override { return VersionText_; }
     int ExamMinutes() const { return ExamMinutes_; }
     bool WorkerRunning() const;
     // Waits until the background worker has ended (tests, shutdown).
@@ -72,6 +83,16 @@ public:
     TViewFormula* SolutionView() const { return SolutionView_; }
     TViewFormula* HelpView() const { return HelpView_; }
     TEngine& Engine() { return Engine_; }
+    TTestPanel& AnswerPanel() { return *AnswerPanel_; }
+
+    // What the answer check asks of the window.
+    QWidget* HostWindow() override { return this; }
+    bool ExamMode() const override { return false; }
+    TTopicCounters& Counters() override { return TopicCounters; }
+    void EnableAnswering(bool on) override;
+    void ShowSolutionTab() override;
+    void ExamVerdict(const std::string&) override {}
+    void ShowGeneralError(const std::string& message) override;
 
     // The deferred start-up and shutdown steps, named for the tests.
     static bool ScreenLargeEnough(int width, int height);
@@ -105,7 +126,6 @@ private:
     void StopWorker();
     void WorkerFinished();
     void SetNewTaskEnabled(bool on);
-    void EnableAnswering(bool on);
     enum class TScrollJump { None, PageDown, PageUp, Start, End };
     void HandleKey(QKeyEvent* key);
     void HandleGrammarDisplay(QKeyEvent* key);
@@ -128,7 +148,7 @@ private:
     QWidget* SplitPanel = nullptr;
     TTabControl* TabControl1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
-    TTestPanel* AnswerPanel = nullptr;
+    TTestPanel* AnswerPanel_ = nullptr;
     QWidget* FonPanel5 = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* LabelStatus = nullptr;
@@ -143,6 +163,7 @@ private:
     TAboutForm* AboutForm = nullptr;
     TSelectTeamForm* SelectTeamForm = nullptr;
     TEnvironmentForm* EnvironmentForm = nullptr;
+    TStatForm* StatForm = nullptr;
     std::unique_ptr<TLogoForm> LogoForm;
 
     TEngine Engine_{100};

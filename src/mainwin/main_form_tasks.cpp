@@ -114,11 +114,6 @@ void TMainForm::SetNewTaskEnabled(bool on) {
     Toolbar->SetButtonEnabled(2, on);
 }
 
-void TMainForm::EnableAnswering(bool on) {
-    AnswerEnabled = on;
-    ImageAnswer->setEnabled(on);
-}
-
 void TMainForm::OpenSettings() {
     Toolbar->RestorePictures();
     if (!EnvironmentForm || !EnvironmentForm->ShowOver(*this)) return;

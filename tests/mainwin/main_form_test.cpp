@@ -2,12 +2,14 @@
 
 #include "formula/view/view_formula.h"
 #include "mainwin/my_thread.h"
+#include "answer/ui/test_panel.h"
 #include "mainwin/widgets/picture_button.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
@@ -327,6 +329,40 @@ private slots:
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
         QCOMPARE(Messages[0].Text, QStringLiteral("Файл задачи: ") + Utf(trainer.Form.GrammarFile()));
         QCOMPARE(Messages[0].Caption, QString::fromUtf8("Отладочная информация !"));
+    }
+
+    // Enter in the field posts AnswerNow; a wrong answer counts and shows the solution.
+    void wrongAnswerShowsSolution() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TTestPanel& panel = trainer.Form.AnswerPanel();
+        QVERIFY(!panel.EntryFields().empty());
+        QTest::keyClicks(panel.EntryFields()[0], QStringLiteral("-1"));
+        QTest::keyClick(panel.EntryFields()[0], Qt::Key_Return);
+        const std::size_t topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+        QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        QCOMPARE(trainer.Form.Counters()[topic].Right, 0);
+        QCOMPARE(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 1);
+        QVERIFY(trainer.Form.SolutionView()->Shown());
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+    }
+
+    void rightAnswerCountsOnce() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TEngineAnswer expected;
+        trainer.Form.Engine().BuildAnswers(expected);
+        TTestPanel& panel = trainer.Form.AnswerPanel();
+        QTest::keyClicks(panel.EntryFields()[0], Utf(expected.Answers[0].Value));
+        auto* answer = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"));
+        QTest::mouseClick(answer, Qt::LeftButton);
+        const std::size_t topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+        QTRY_COMPARE(trainer.Form.Counters()[topic].Right, 1);
+        QVERIFY(!answer->isEnabled());
+        QVERIFY(panel.EntryFields().empty());
+        QTest::mouseClick(answer, Qt::LeftButton); // a judged task is not judged again
+        QCOMPARE(trainer.Form.Counters()[topic].Right, 1);
+        QCOMPARE(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 0);
     }
 
     void dollarCount_data() {

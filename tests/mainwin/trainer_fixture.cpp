@@ -49,8 +49,8 @@ QString TTrainerTestBase::UseDataTreeCopy(const QString& subject) {
     return DataDirs.back()->path();
 }
 
-TTrainer::TTrainer() : About(&Form), Topics(&Form), Settings(&Form, &Topics) {
-    Form.SetWindows(&About, &Topics, &Settings);
+TTrainer::TTrainer() : About(&Form), Statistics(&Form), Topics(&Form), Settings(&Form, &Topics) {
+    Form.SetWindows({&About, &Topics, &Settings, &Statistics});
     QCoreApplication::sendPostedEvents(&Form, kDeferredStart);
 }
 

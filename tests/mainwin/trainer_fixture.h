@@ -3,6 +3,7 @@
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "stats/ui/stat_form.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ struct TTrainer {
 
     TMainForm Form;
     TAboutForm About;
+    TStatForm Statistics;
     TSelectTeamForm Topics;
     TEnvironmentForm Settings;
 };
