@@ -67,7 +67,6 @@ public:
     std::size_t ItemCount() const { return ItemRecords_.size(); }
     const std::vector<TCategory>& Categories() const { return Categories_; }
     std::size_t SlotPlace(std::size_t column, std::size_t slot) const;
-    bool IsSlot(std::size_t place) const { return place >= ItemCount(); }
     std::string SlotName(std::size_t place) const;
     // Moves the item in the place into the first free slot, in slot-name
     // order, of the category with this number.

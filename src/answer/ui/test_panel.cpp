@@ -326,6 +326,7 @@ void TTestPanel::ShowInput() {
     for (std::size_t i = 0; i < Entries_.size(); ++i)
         Entries_[i]->setText(Utf(input.Entries[i]));
     if (Model_.Kind() == akSingleChoice) {
+        // setChecked emits no click: a restored choice is not submitted again.
         for (std::size_t j = 0; j < Buttons_.size(); ++j) {
             Buttons_[j]->setChecked(static_cast<int>(j) == input.Selected);
             ShowOption(j, static_cast<int>(j) == input.Selected);
@@ -381,7 +382,7 @@ void TTestPanel::RadioClicked(std::size_t option) {
     ShowOption(option, true);
     Highlighted_ = static_cast<int>(option);
     Model_.Select(Highlighted_);
-    if (AutoSubmit_) PostAnswerNow();
+    PostAnswerNow();
 }
 
 void TTestPanel::BoxToggled(std::size_t option, bool ticked) {

@@ -44,8 +44,6 @@ public:
     void SetFontSize(int size);
     int FontSize() const { return FontSize_; }
     void FocusFirstEntry();
-    // Choosing a single-choice option requests the check (on by default).
-    void SetAutoSubmit(bool on) { AutoSubmit_ = on; }
 
     int Kind() const { return Model_.Kind(); }
     const TAnswerModel& Model() const { return Model_; }
@@ -94,7 +92,6 @@ private:
     TMarkupRenderer Renderer_;
     TAnswerModel Model_;
     bool Idle_ = true;
-    bool AutoSubmit_ = true;
     int Highlighted_ = -1;
     int FontSize_ = DefaultFontSize;
 
