@@ -35,21 +35,8 @@ void TSysUravnActions::Draw(GlobalStruct& s, int dx, int dy) {
     DrawOperands(s, dx, dy);
 }
 
-void DrawBrace(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int height, int glyphSize) {
-    const TBox piece = MeasureGlyph(canvas, gBraceTop, glyphSize);
-    const platform::TBrushStyle brush = canvas.BrushStyle();
-    canvas.SetBrushStyle(platform::TBrushStyle::Clear);
-    const int middle = y + height / 2 - piece.H / 2;
-    const int bottom = y + height - piece.H;
-    DrawGlyph(canvas, x, y, gBraceTop, glyphSize);
-    DrawGlyph(canvas, x, middle, gBraceMiddle, glyphSize);
-    DrawGlyph(canvas, x, bottom, gBraceBottom, glyphSize);
-    const int stem = x + piece.W / 2;
-    const int t = std::max(1, glyphSize / 12);
-    if (middle > y + piece.H) DrawVerticalBar(canvas, s, stem, y + piece.H - 1, middle - y - piece.H + 2, t);
-    if (bottom > middle + piece.H) DrawVerticalBar(canvas, s, stem, middle + piece.H - 1, bottom - middle - piece.H + 2, t);
-    canvas.SetFontName(kFormulaFace);
-    canvas.SetBrushStyle(brush);
+void DrawBrace(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height, int glyphSize) {
+    DrawPieces(canvas, settings, x, y, height, glyphSize, {gBraceTop, gBraceMiddle, gBraceBottom});
 }
 
 bool TIntervalActions::Negative(int interval) const { return ArgumentAt(1 + 2 * interval)->Text == "1"; }

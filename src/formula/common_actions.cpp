@@ -281,21 +281,9 @@ void TSkobki::DrawTall(GlobalStruct& s, int x0, int y0) {
 
 void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int height, int glyphSize,
                      bool closing) {
-    const TBox piece = MeasureGlyph(canvas, gBraceTop, glyphSize);
-    const platform::TBrushStyle brush = canvas.BrushStyle();
-    canvas.SetBrushStyle(platform::TBrushStyle::Clear);
-    const unsigned char top = closing ? gClosingTop : gBraceTop;
-    const unsigned char bottom = closing ? gClosingBottom : gBraceBottom;
-    // The hooks' ink fills the upper and the lower part of the glyph box;
-    // the stroke joins them through the middle.
-    const int hook = piece.H / 2;
-    const int stem = closing ? x + piece.W / 2 - 1 : x + piece.W / 2;
-    DrawGlyph(canvas, x, y - piece.H / 4, top, glyphSize);
-    DrawGlyph(canvas, x, y + height + 2 - piece.H + piece.H / 4, bottom, glyphSize);
-    const int from = y - piece.H / 4 + hook, to = y + height + 2 - piece.H + piece.H / 4 + hook;
-    if (to > from) DrawVerticalBar(canvas, s, stem, from, to - from, std::max(1, glyphSize / 16));
-    canvas.SetFontName(kFormulaFace);
-    canvas.SetBrushStyle(brush);
+    const std::vector<unsigned char> pieces =
+        closing ? std::vector<unsigned char>{gClosingTop, gClosingBottom} : std::vector<unsigned char>{gBraceTop, gBraceBottom};
+    DrawPieces(canvas, s, x, y, height + 2, glyphSize, pieces);
 }
 
 } // namespace formula

@@ -48,6 +48,43 @@ void DrawVerticalBar(platform::TCanvas& canvas, const GlobalStruct& settings, in
     canvas.SetPenWidth(1);
 }
 
+void DrawPieces(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height, int glyphSize,
+                const std::vector<unsigned char>& pieces) {
+    canvas.SetFontName(kSymbolFace);
+    canvas.SetFontSize(glyphSize);
+    platform::TRect stem = canvas.InkBounds(GlyphText(gBraceExtension));
+    // Ink bounds carry a pixel of smoothing on each side.
+    if (stem.Right - stem.Left > 2) {
+        ++stem.Left;
+        --stem.Right;
+    }
+    const platform::TBrushStyle brushStyle = canvas.BrushStyle();
+    const platform::TColor brushColor = canvas.BrushColor();
+    canvas.SetBrushStyle(platform::TBrushStyle::Clear);
+    // Ink bands of the pieces, top to bottom: the first at the top, the
+    // last at the bottom, any middle one centred.
+    std::vector<std::pair<int, int>> bands;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string g = GlyphText(pieces[i]);
+        const platform::TRect ink = canvas.InkBounds(g);
+        const int inkHeight = ink.Bottom - ink.Top;
+        int top = y;
+        if (i + 1 == pieces.size()) top = y + height - inkHeight;
+        else if (i > 0) top = y + (height - inkHeight) / 2;
+        canvas.TextOut(x, top - ink.Top, g);
+        bands.emplace_back(top, top + inkHeight);
+    }
+    canvas.SetBrushStyle(platform::TBrushStyle::Solid);
+    canvas.SetBrushColor(settings.FormulaColor);
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        const int from = bands[i].second - 1, to = bands[i + 1].first + 1;
+        if (to > from) canvas.FillRect(x + stem.Left, from, x + stem.Right, to);
+    }
+    canvas.SetBrushStyle(brushStyle);
+    canvas.SetBrushColor(brushColor);
+    canvas.SetFontName(kFormulaFace);
+}
+
 void UseHighlightBrush(platform::TCanvas& canvas, platform::TColor color) {
     canvas.SetBrushStyle(platform::TBrushStyle::Solid);
     canvas.SetBrushColor(color);

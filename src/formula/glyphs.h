@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 #include <string>
+#include <vector>
 
 // Drawing helpers shared by the layout objects: glyphs of the symbol face
 // and the strokes whose thickness follows the size.
@@ -16,7 +17,7 @@ enum TGlyph : unsigned char {
     gDelta = 68, gPerpendicular = 94, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,
     gLessEqual = 163, gInfinity = 165, gArrow = 174, gPlusMinus = 177, gGreaterEqual = 179,
     gPartial = 182, gNotEqual = 185, gEmptySet = 198, gElementOf = 206, gAngle = 208, gSum = 229,
-    gBraceTop = 236, gBraceMiddle = 237, gBraceBottom = 238, gIntegral = 242,
+    gBraceTop = 236, gBraceMiddle = 237, gBraceBottom = 238, gBraceExtension = 239, gIntegral = 242,
     gClosingTop = 252, gClosingMiddle = 253, gClosingBottom = 254,
 };
 
@@ -43,6 +44,13 @@ int LineThickness(int size);
 void DrawBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x0, int y, int w, int t);
 // A vertical stroke of thickness t from y0 down over height h at x.
 void DrawVerticalBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y0, int h, int t);
+
+// Draws a tall bracket or brace of symbol pieces at glyphSize down the
+// column at x from y over height: `pieces` lists the glyphs from top to
+// bottom (two hooks, or hooks and a middle), joined by strokes as thick as
+// the extension glyph.
+void DrawPieces(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height, int glyphSize,
+                const std::vector<unsigned char>& pieces);
 
 // Background for a highlight: solid brush of the given colour.
 void UseHighlightBrush(platform::TCanvas& canvas, platform::TColor color);

@@ -155,9 +155,11 @@ int TIntegralActions::GapAfter(bool limitsWider) const {
     return limitsWider ? gap / 2 : gap;
 }
 
+int TAreaIntegralActions::SecondSignOffset(int signWidth) const { return std::max(8, 2 * signWidth / 3); }
+
 TBox TAreaIntegralActions::SignBox() {
     TBox box = MeasureGlyph(*Canvas, gIntegral, 2 * Size);
-    box.W = 2 * box.W + 8 + Widening();
+    box.W += SecondSignOffset(box.W) + Widening();
     return box;
 }
 
@@ -165,10 +167,15 @@ void TAreaIntegralActions::DrawSign(int x, int y) {
     const TBox one = MeasureGlyph(*Canvas, gIntegral, 2 * Size);
     const int x0 = x + Widening() / 2;
     DrawGlyph(*Canvas, x0, y, gIntegral, 2 * Size);
-    DrawGlyph(*Canvas, x0 + one.W + 8, y, gIntegral, 2 * Size);
+    const int offset = SecondSignOffset(one.W);
+    DrawGlyph(*Canvas, x0 + offset, y, gIntegral, 2 * Size);
+    // The ring sits across both signs at their middle.
     const TBox ring = MeasureText(*Canvas, "o", Size);
     Canvas->SetFontSize(Size);
-    Canvas->TextOut(x0 + (2 * one.W + 8 - ring.W) / 2, y + (one.H - ring.H) / 2, "o");
+    const platform::TBrushStyle brush = Canvas->BrushStyle();
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+    Canvas->TextOut(x0 + (one.W + offset - ring.W) / 2, y + (one.H - ring.H) / 2, "o");
+    Canvas->SetBrushStyle(brush);
 }
 
 void TAfterIntActions::Measure(GlobalStruct& s) {

@@ -65,7 +65,8 @@ protected:
     int Widening() const;
 };
 
-// "AreaIntegral": two integral signs 8 pixels apart with a ring across them.
+// "AreaIntegral": two integral signs, the second 8 pixels (two thirds of a
+// sign at large sizes) right of the first, with a ring across them.
 class TAreaIntegralActions : public TIntegralActions {
 public:
     using TIntegralActions::TIntegralActions;
@@ -74,6 +75,7 @@ protected:
     TBox SignBox() override;
     void DrawSign(int x, int y) override;
     std::string SignKind() const override { return "AreaIntegral"; }
+    int SecondSignOffset(int signWidth) const;
 };
 
 // "AfterInt": piece 2, a bar, the limits at its top and bottom right.

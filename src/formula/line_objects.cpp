@@ -170,19 +170,23 @@ void TBeginFormula::Measure(GlobalStruct& s) {
     Canvas->SetFontStyle(s.FormulaStyle);
 }
 
-void TBeginFormula::Draw(GlobalStruct& s, int, int) {
+void TBeginFormula::Draw(GlobalStruct& s, int dx, int dy) {
     Canvas->SetFontName(kFormulaFace);
     Canvas->SetFontStyle(s.FormulaStyle);
     Canvas->SetFontColor(s.FormulaColor);
     Canvas->SetBrushColor(s.FormulaBackColor);
-    Canvas->SetBrushStyle(s.Transparent > 0 ? platform::TBrushStyle::Clear : platform::TBrushStyle::Solid);
+    if (s.Transparent == 0 && Root) {
+        Canvas->SetBrushStyle(platform::TBrushStyle::Solid);
+        Canvas->FillRect(Root->Left - dx, Root->Top - dy, Root->Left + Root->Width - dx, Root->Top + Root->Height - dy);
+    }
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
 }
 
 void TBeginFormula::Place(GlobalStruct& s, TMyTree& tree) {
     auto* element = dynamic_cast<TCommonActions*>(s.CurrentObject);
     if (!element) return;
-    TArgument* root = element->ArgumentAt(0);
-    if (root) PlaceBox(s, tree, *root, *this, LineBreak);
+    Root = element->ArgumentAt(0);
+    if (Root) PlaceBox(s, tree, *Root, *this, LineBreak);
 }
 
 TEndFormula::TEndFormula(platform::TCanvas* canvas, int size) : TCommonObject(">$", canvas, size) {}

@@ -33,7 +33,10 @@ private:
     void DrawMarkedPieces(int x, int y);
 };
 
-// "$<": switches to the formula font; places the whole formula box.
+// "$<": switches to the formula font; places the whole formula box. The
+// formula's background is filled once for the whole box and its glyphs are
+// drawn without background, so overlapping boxes (an exponent over its
+// base) never erase each other.
 class TBeginFormula : public TCommonObject {
 public:
     TBeginFormula(platform::TCanvas* canvas, int size);
@@ -44,6 +47,7 @@ public:
     void Highlight(GlobalStruct&, platform::TColor) override {}
 
     TEndString* LineBreak = nullptr;
+    TArgument* Root = nullptr; // the formula's outermost argument, known after Place
 };
 
 // ">$": adds the formula box to the line and returns to the text font.

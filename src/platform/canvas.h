@@ -8,7 +8,7 @@
 // are CP1251; sizes are in points, positions and measures in pixels of the
 // surface. The face "Symbo2" takes its texts in the classic Symbol encoding
 // (112 is pi, 242 the integral sign, 236..238 and 252..254 the bracket
-// pieces); an implementation draws each code as its Unicode glyph.
+// pieces, 239 their vertical extension); an implementation draws each code as its Unicode glyph.
 namespace platform {
 
 struct TColor {
@@ -32,6 +32,10 @@ enum class TBrushStyle { Solid, Clear };
 
 struct TPoint {
     int X = 0, Y = 0;
+};
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
 // A picture loaded from a file by a canvas; only that canvas draws it.
@@ -68,6 +72,9 @@ public:
     // Measures in the current font.
     virtual int TextWidth(const std::string& text) = 0;
     virtual int TextHeight(const std::string& text) = 0;
+    // Where the ink of a text in the current font lies, relative to the
+    // text's top-left corner; the whole box unless the surface knows better.
+    virtual TRect InkBounds(const std::string& text) { return {0, 0, TextWidth(text), TextHeight(text)}; }
     // Text with its top-left corner at (x, y); the background is filled with
     // the brush unless the brush is clear.
     virtual void TextOut(int x, int y, const std::string& text) = 0;

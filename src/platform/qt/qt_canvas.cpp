@@ -24,6 +24,10 @@ public:
 
 bool IsSymbolFace(const std::string& name) { return name == "Symbo2"; }
 
+// Line box of the classic Symbol font, in ems: ascent and full height.
+constexpr double kSymbolAscent = 1.005;
+constexpr double kSymbolHeight = 1.225;
+
 } // namespace
 
 TQtCanvas::TQtCanvas(int width, int height) { Resize(width, height); }
@@ -100,16 +104,33 @@ QString TQtCanvas::Unicode(const std::string& text) const {
 
 int TQtCanvas::TextWidth(const std::string& text) { return Metrics().horizontalAdvance(Unicode(text)); }
 
-int TQtCanvas::TextHeight(const std::string& text) { return text.empty() ? 0 : Metrics().height(); }
+int TQtCanvas::Ascent() {
+    if (!IsSymbolFace(Name)) return Metrics().ascent();
+    return static_cast<int>(kSymbolAscent * Font().pointSizeF() * 96.0 / 72.0 + 0.5);
+}
+
+int TQtCanvas::LineHeight() {
+    if (!IsSymbolFace(Name)) return Metrics().height();
+    return static_cast<int>(kSymbolHeight * Font().pointSizeF() * 96.0 / 72.0 + 0.5);
+}
+
+int TQtCanvas::TextHeight(const std::string& text) { return text.empty() ? 0 : LineHeight(); }
+
+TRect TQtCanvas::InkBounds(const std::string& text) {
+    const QFontMetrics& m = Metrics();
+    const QRect r = m.tightBoundingRect(Unicode(text));
+    const int ascent = Ascent();
+    return {r.left(), r.top() + ascent, r.right() + 1, r.bottom() + 1 + ascent};
+}
 
 void TQtCanvas::TextOut(int x, int y, const std::string& text) {
     const QString s = Unicode(text);
     QPainter& p = Painter();
     const QFontMetrics& m = Metrics();
-    if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, m.horizontalAdvance(s), m.height(), ToQt(Brush));
+    if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, m.horizontalAdvance(s), LineHeight(), ToQt(Brush));
     p.setFont(Font());
     p.setPen(ToQt(FontColour));
-    p.drawText(x, y + m.ascent(), s);
+    p.drawText(x, y + Ascent(), s);
 }
 
 void TQtCanvas::ApplyPen(QPainter& p) const {

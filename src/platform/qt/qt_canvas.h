@@ -12,7 +12,9 @@ namespace platform::qt {
 
 // A canvas over a QPainter on an image it owns (96 dots per inch). Texts
 // are measured with QFontMetrics; the face "Symbo2" draws Symbol codes as
-// their Unicode glyphs. The image may be resized; the state stays.
+// their Unicode glyphs, in a line box as tall as the classic Symbol font's
+// (the layout's offsets for symbols are tuned to it). The image may be
+// resized; the state stays.
 class TQtCanvas : public TCanvas {
 public:
     TQtCanvas(int width, int height);
@@ -43,6 +45,7 @@ public:
 
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
+    TRect InkBounds(const std::string& text) override;
     void TextOut(int x, int y, const std::string& text) override;
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -56,6 +59,8 @@ private:
     const QFont& Font();
     const QFontMetrics& Metrics();
     QString Unicode(const std::string& text) const;
+    int Ascent();
+    int LineHeight();
     void ApplyPen(QPainter& p) const;
     void ApplyBrush(QPainter& p) const;
 

@@ -27,6 +27,7 @@ char16_t SymbolCode(unsigned char code) {
     case 236: return u'\u23A7'; // upper hook of a brace
     case 237: return u'\u23A8'; // middle of a brace
     case 238: return u'\u23A9'; // lower hook of a brace
+    case 239: return u'\u23AA'; // vertical extension of a brace
     case 242: return u'\u222B'; // integral
     case 252: return u'\u23AB'; // upper hook of a closing brace
     case 253: return u'\u23AC'; // middle of a closing brace
