@@ -59,7 +59,8 @@ std::string TMyThread::LoadHelp() {
         TCrypt crypt;
         const std::string header = crypt.ReadHeader(path);
         const std::string body = crypt.ReadBody(path);
-        if (!header.empty() && !body.empty()) return header + body;
+        // The cipher's signature opens the file but is no part of the help.
+        if (!header.empty() && !body.empty()) return header == crypt.Signature() ? body : header + body;
     } catch (const TError& error) {
         if (error.Message() != kOpenFailed) {
             Message(error.Message(), kHelpCaption);

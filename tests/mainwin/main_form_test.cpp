@@ -1,6 +1,7 @@
 #include "trainer_fixture.h"
 
 #include "formula/view/view_formula.h"
+#include "grammar/crypt.h"
 #include "mainwin/my_thread.h"
 #include "answer/ui/test_panel.h"
 #include "mainwin/widgets/picture_button.h"
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(form.SolutionView()->GetText(), form.Engine().Section(1));
         QVERIFY(form.TaskView()->Analysed() && form.SolutionView()->Analysed() && form.HelpView()->Analysed());
         QCOMPARE(Utf(form.ShownHelp()), QStringLiteral("A01.hlp"));
-        QVERIFY(form.HelpView()->GetText().size() > 19);
+        QCOMPARE(form.HelpView()->GetText(), TCrypt().ReadBody("HelpForTeam\\A01.hlp"));
         QVERIFY(form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
         QVERIFY(form.findChild<TPictureButton*>(QStringLiteral("ImageA2"))->isEnabled());
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("LabelStatus"))->text().contains(QString::fromUtf8("Степени")));
