@@ -1,0 +1,94 @@
+#include "formula/formula_layout.h"
+#include "platform/files.h"
+#include "platform/qt/api_font.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/symbol_font.h"
+#include "platform/text.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Symbol codes the layout draws.
+const unsigned char kCodes[] = {68,  94,  97,  98,  103, 106, 112, 163, 165, 174, 177, 179, 182,
+                                185, 198, 206, 208, 229, 236, 237, 238, 239, 242, 252, 253, 254};
+
+class QtCanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "qt_canvas_test";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+        const char* data = std::getenv("ORBELIN_DATA_DIR");
+        platform::SetDataDirectory(std::string(data ? data : ".") + "/math");
+        Symbol = new platform::qt::TApiFont("Fonts\\Symbo2.ttf", "Symbo2");
+        Sans = new platform::qt::TApiFont("Fonts\\micross.ttf", "Microsoft Sans Serif");
+    }
+    static void TearDownTestSuite() {
+        delete Symbol;
+        delete Sans;
+    }
+    static platform::qt::TApiFont* Symbol;
+    static platform::qt::TApiFont* Sans;
+};
+
+platform::qt::TApiFont* QtCanvasTest::Symbol = nullptr;
+platform::qt::TApiFont* QtCanvasTest::Sans = nullptr;
+
+TEST_F(QtCanvasTest, PrivateFontsHaveEverySymbolGlyph) {
+    ASSERT_TRUE(Symbol->Loaded());
+    ASSERT_TRUE(Sans->Loaded());
+    QFont font(platform::qt::FamilyForFace("Symbo2"));
+    QFontMetrics metrics(font);
+    for (unsigned char code : kCodes) {
+        const QString glyph = platform::qt::SymbolToUnicode(std::string(1, static_cast<char>(code)));
+        ASSERT_EQ(glyph.size(), 1);
+        EXPECT_GT(glyph[0].unicode(), 0x7F) << "code " << int(code) << " stands for a symbol";
+        EXPECT_TRUE(metrics.inFontUcs4(glyph[0].unicode())) << "code " << int(code);
+    }
+    EXPECT_EQ(platform::qt::SymbolToUnicode("\xEC\xFE"), QString::fromUtf8("⎧⎭"));
+}
+
+TEST_F(QtCanvasTest, ClassicFacesResolveToTheirMetricTwins) {
+    for (auto [face, family] : {std::pair{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"},
+                                {"Courier New", "Liberation Mono"}}) {
+        QFont font(platform::qt::FamilyForFace(face));
+        const QString resolved = QFontInfo(font).family();
+        EXPECT_TRUE(resolved == face || resolved == family) << face << " -> " << resolved.toStdString();
+    }
+}
+
+TEST_F(QtCanvasTest, MeasuresAndPaintsText) {
+    platform::qt::TQtCanvas canvas(200, 60);
+    canvas.SetFontName("Times New Roman");
+    canvas.SetFontSize(14);
+    const int w = canvas.TextWidth("x+1");
+    EXPECT_GT(w, 10);
+    EXPECT_GT(canvas.TextHeight("x"), 14);
+    EXPECT_EQ(canvas.TextHeight(""), 0);
+    canvas.SetFontColor(platform::kBlack);
+    canvas.TextOut(5, 5, "x+1");
+    const QImage& image = canvas.Image();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
+}
+
+TEST_F(QtCanvasTest, LaysOutAFormula) {
+    platform::qt::TQtCanvas canvas(400, 200);
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    layout.SetText(platform::Cp("Ответ: $<SysUr(x=Sqrt(2),yть/2)>$"));
+    layout.Redraw(0, 0, 200);
+    EXPECT_GT(layout.ContentWidth(), 100);
+    EXPECT_GT(layout.ContentHeight(), 40);
+}
+
+} // namespace
