@@ -1,11 +1,17 @@
 #include "formula/actions.h"
 #include "formula/elements.h"
 #include "formula/my_error.h"
+#include "platform/files.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
 
 using namespace formula;
 
@@ -183,6 +189,36 @@ TEST(Elements, MissingPictureIsReportedOnceAndStaysEmpty) {
     ASSERT_EQ(layout.Pictures().size(), 1u);
 }
 
+// A data tree with one PNG header of the given size in its Picture folder.
+struct TPictureTree {
+    std::string Dir = ::testing::TempDir() + "formula_pictures";
+    TPictureTree(int w, int h) {
+        std::filesystem::create_directories(Dir + "/Picture");
+        std::string png = "\x89PNG\r\n\x1a\n";
+        png += std::string("\0\0\0\x0d", 4) + "IHDR";
+        for (int v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
+        std::ofstream(Dir + "/Picture/pic one.png", std::ios::binary) << png;
+        platform::SetDataDirectory(Dir);
+    }
+    ~TPictureTree() { platform::SetDataDirectory("."); }
+};
+
+TEST(Elements, PictureScalesWithTheFormulaSizeAndIsFoundByPoint) {
+    TPictureTree tree(30, 20);
+    for (auto [size, w, h] : {std::tuple{14, 30, 20}, std::tuple{28, 60, 40}}) {
+        TLaidOut t("$<Picture(\"pic one.png\")>$", size);
+        const auto& picture = t.Nth<TPictureActions>();
+        EXPECT_TRUE(picture.Loaded());
+        EXPECT_EQ(picture.Width, w);
+        EXPECT_EQ(picture.Height, h);
+        EXPECT_EQ(t.Layout.PictureAt(picture.Left + 1, picture.Top + 1), &picture);
+        EXPECT_EQ(t.Layout.PictureAt(picture.Left + w, picture.Top), nullptr);
+        t.Layout.Redraw(0, 0, 1000);
+        EXPECT_EQ(t.Canvas.CountOf("Picture"), 1);
+    }
+}
+
 TEST(Elements, GreekLettersAndSpecialOperandsUseTheSymbolFace) {
     TLaidOut t("$<Alpha()+ь>$");
     t.Layout.Redraw(0, 0, 1000);
@@ -212,6 +248,34 @@ TEST(Elements, GraphBoxComesFromThePainter) {
     ASSERT_EQ(graph.Painter()->Curves().size(), 1u);
     EXPECT_EQ(graph.Painter()->Curves()[0].Coefficients, (std::vector<double>{1, 0, 0}));
     EXPECT_EQ(graph.Painter()->Curves()[0].Color, platform::kRed);
+}
+
+} // namespace
+
+namespace {
+
+// The gallery is the markup the pictures of every keyword are rendered
+// from: it names every keyword and lays out without a message.
+TEST(Gallery, NamesEveryKeywordAndLaysOut) {
+    const char* source = std::getenv("ORBELIN_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : "../..") + "/tests/formula/gallery.txt", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string markup;
+    for (char c : utf8) {
+        if (c == '\n') markup += '\r';
+        markup += c;
+    }
+    const std::string text = platform::FromUtf8(markup);
+    formula::TMyTree tree;
+    for (const auto& p : tree.Prototypes())
+        EXPECT_NE(text.find(p->IsInfix ? p->Keyword : p->Keyword + "("), std::string::npos) << Utf(p->Keyword);
+    platform::TTestCanvas canvas;
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    EXPECT_NO_THROW(layout.SetText(text));
+    layout.Redraw(0, 0, 10000);
+    EXPECT_GT(canvas.CountOf("Text"), 300);
 }
 
 } // namespace

@@ -132,6 +132,25 @@ TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
     }
 }
 
+TEST(Layout, PrinterLinesGetTheirOwnBandsAndCompletePages) {
+    platform::TTestCanvas canvas;
+    formula::GlobalStruct printer;
+    printer.Mode = formula::lmPrinter;
+    printer.WrapWidth = 600;
+    printer.PageHeight = 50;
+    formula::TFormulaLayout layout(printer);
+    layout.SetCanvas(&canvas);
+    layout.SetText("a\r\nb\r\nc");
+    const auto& afterA = dynamic_cast<TEndString&>(*layout.Tree().ObjectAt(1));
+    const auto& afterB = dynamic_cast<TEndString&>(*layout.Tree().ObjectAt(3));
+    EXPECT_EQ(afterA.PageTop, 10);
+    EXPECT_EQ(afterA.PageNumber, 0);
+    EXPECT_EQ(afterB.PageTop, 34);
+    EXPECT_EQ(afterB.PageNumber, 1);
+    EXPECT_EQ(printer.PageCount, 1);
+    EXPECT_EQ(layout.Tree().ObjectAt(2)->Top, 0); // each line laid out with its top at 0
+}
+
 TEST(Layout, BlankFormulaIsAsWideAsASpace) {
     TLaidOut t("$<_>$");
     const auto& blank = t.Nth<TTextAsFormula>();
