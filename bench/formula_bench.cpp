@@ -29,10 +29,12 @@ QGuiApplication& App() {
     static char name[] = "formula_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    // Kept to the end of the process: Qt's own statics go first.
+    static auto* app = new QGuiApplication(argc, argv);
     platform::SetDataDirectory(ORBELIN_STAGED_DATA);
-    static platform::qt::TApiFont symbol("Fonts\\Symbo2.ttf", "Symbo2");
-    return app;
+    static auto* symbol = new platform::qt::TApiFont("Fonts\\Symbo2.ttf", "Symbo2");
+    (void)symbol;
+    return *app;
 }
 
 void LayOutAndDraw(benchmark::State& state, int formulas) {

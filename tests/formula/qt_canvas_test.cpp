@@ -24,20 +24,24 @@ protected:
         static int argc = 1;
         static char name[] = "qt_canvas_test";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
+        App = new QGuiApplication(argc, argv);
         const char* data = std::getenv("ORBELIN_DATA_DIR");
         platform::SetDataDirectory(std::string(data ? data : ".") + "/math");
         Symbol = new platform::qt::TApiFont("Fonts\\Symbo2.ttf", "Symbo2");
         Sans = new platform::qt::TApiFont("Fonts\\micross.ttf", "Microsoft Sans Serif");
     }
+    // Torn down before the program's static objects, which Qt relies on.
     static void TearDownTestSuite() {
         delete Symbol;
         delete Sans;
+        delete App;
     }
+    static QGuiApplication* App;
     static platform::qt::TApiFont* Symbol;
     static platform::qt::TApiFont* Sans;
 };
 
+QGuiApplication* QtCanvasTest::App = nullptr;
 platform::qt::TApiFont* QtCanvasTest::Symbol = nullptr;
 platform::qt::TApiFont* QtCanvasTest::Sans = nullptr;
 
