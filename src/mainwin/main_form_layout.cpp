@@ -56,6 +56,7 @@ void TMainForm::LayOutAreas() {
     TaskView_->SetTop(taskTop);
     TaskView_->SetWidth(w);
     TaskView_->SetHeight(std::max(1, split - taskTop));
+    if (WorkerOwnsViews) return;
     for (TViewFormula* view : {SolutionView_, HelpView_}) {
         view->SetLeft(0);
         view->SetTop(tabBottom);

@@ -91,6 +91,7 @@ void TMainForm::StartWorker() {
     input.HelpFile = HelpFile_;
     input.ShownHelp = ShownHelp_;
     input.CurrentHelp = HelpView_->GetText();
+    WorkerOwnsViews = true;
     Worker = std::make_unique<TMyThread>(*this, std::move(input));
     Worker->start();
 }
@@ -108,6 +109,7 @@ void TMainForm::StopWorker() {
     Worker->requestInterruption();
     WaitForWorker();
     Worker.reset();
+    WorkerOwnsViews = false;
 }
 
 void TMainForm::SetNewTaskEnabled(bool on) {

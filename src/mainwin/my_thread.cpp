@@ -103,6 +103,7 @@ void TMyThread::run() {
             Form.LabelStatus->show();
             Form.Gauge->hide();
             Form.TabControl1->setEnabled(true);
+            Form.WorkerOwnsViews = false;
         });
     } catch (const TViewStopped&) {
         // ShowTask asked to stop; the next worker draws again.

@@ -1,7 +1,9 @@
 #include "trainer_fixture.h"
 
 #include "formula/view/view_formula.h"
+#include "formula/view/scroll.h"
 #include "grammar/crypt.h"
+#include "mainwin/data_directory.h"
 #include "mainwin/my_thread.h"
 #include "answer/ui/test_panel.h"
 #include "mainwin/widgets/picture_button.h"
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSettings>
@@ -18,6 +22,12 @@
 #include <QtTest>
 
 namespace {
+// Keys go where the application would send them: the focused control.
+QWidget* KeyTarget(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
 QSettings Stored() { return QSettings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin")); }
 }
 
@@ -320,13 +330,14 @@ private slots:
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
         const auto both = Qt::ControlModifier | Qt::ShiftModifier;
-        QTest::keyClick(&trainer.Form, Qt::Key_G, both);
-        QTest::keyClick(&trainer.Form, Qt::Key_R, both);
-        QTest::keyClick(&trainer.Form, Qt::Key_A);
+        QWidget* target = KeyTarget(&trainer.Form);
+        QTest::keyClick(target, Qt::Key_G, both);
+        QTest::keyClick(target, Qt::Key_R, both);
+        QTest::keyClick(target, Qt::Key_A);
         QVERIFY2(Messages.empty(), qPrintable(Shown()));
-        QTest::keyClick(&trainer.Form, Qt::Key_G, both);
-        QTest::keyClick(&trainer.Form, Qt::Key_R, both);
-        QTest::keyClick(&trainer.Form, Qt::Key_A, both);
+        QTest::keyClick(target, Qt::Key_G, both);
+        QTest::keyClick(target, Qt::Key_R, both);
+        QTest::keyClick(target, Qt::Key_A, both);
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
         QCOMPARE(Messages[0].Text, QStringLiteral("Файл задачи: ") + Utf(trainer.Form.GrammarFile()));
         QCOMPARE(Messages[0].Caption, QString::fromUtf8("Отладочная информация !"));
@@ -364,6 +375,51 @@ private slots:
         QTest::mouseClick(answer, Qt::LeftButton); // a judged task is not judged again
         QCOMPARE(trainer.Form.Counters()[topic].Right, 1);
         QCOMPARE(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 0);
+    }
+
+    void keysAndWheelScrollTheShownView() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A05")));
+        trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->setCurrentIndex(2);
+        TViewFormula* help = trainer.Form.HelpView();
+        QScrollBar* bar = help->Scroll().Vertical();
+        QVERIFY(bar->isVisible());
+        QVERIFY(!trainer.Form.SolutionView()->Scroll().Vertical()->isVisible());
+        const auto press = [&](Qt::Key key) { QTest::keyClick(KeyTarget(&trainer.Form), key); };
+        press(Qt::Key_Down);
+        QCOMPARE(bar->value(), 15);
+        press(Qt::Key_Up);
+        press(Qt::Key_PageDown);
+        QCOMPARE(bar->value(), std::min(bar->maximum(), help->PictureHeight() - 20));
+        press(Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        press(Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        QWidget* area = help->PictureArea();
+        QWheelEvent wheel(QPointF(10, 10), area->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &wheel);
+        QCOMPARE(bar->value(), 15);
+    }
+
+    void missingCatalogueEndsStart() {
+        QVERIFY(QFile::remove(QStringLiteral("catalogue.txt")));
+        TTrainer trainer;
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Не найден или неправильно раскодирован файл ")));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка !"));
+        QVERIFY(!trainer.Form.isVisible());
+    }
+
+    void dataDirectoryFallsBackBesideExecutable() {
+        const QString tree = QDir::currentPath();
+        QTemporaryDir empty, program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("bin")) && QDir(program.path()).mkpath(QStringLiteral("data")));
+        QVERIFY(QFile::rename(tree, program.path() + QStringLiteral("/data/math")));
+        const QString bin = program.path() + QStringLiteral("/bin");
+        QCOMPARE(FindDataDirectory(program.path() + QStringLiteral("/data/math"), bin), program.path() + QStringLiteral("/data/math"));
+        QCOMPARE(FindDataDirectory(empty.path(), bin), program.path() + QStringLiteral("/data/math"));
+        QCOMPARE(FindDataDirectory(empty.path(), empty.path()), empty.path());
     }
 
     void dollarCount_data() {

@@ -50,7 +50,7 @@ void TViewFormula::SetText(const std::string& text) {
     Text = text;
     Laying = true;
     struct TLayingDone {
-        bool& Flag;
+        std::atomic<bool>& Flag;
         ~TLayingDone() { Flag = false; }
     } done{Laying};
     Layout->SetText(text);

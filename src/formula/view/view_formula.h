@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,6 @@ private:
     bool Analysed_ = false;
     bool BackgroundPicture_ = true;
     bool Shown_ = true;
-    bool Laying = false; // SetText is running; scroll notifications wait
+    std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
     int ScrollX = 0, ScrollY = 0;
 };
