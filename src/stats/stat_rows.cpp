@@ -1,10 +1,5 @@
 #include "stats/stat_rows.h"
 
-std::string TopicLabel(const std::string& heading) {
-    const std::size_t space = heading.find(' ');
-    return space == std::string::npos ? std::string() : heading.substr(space + 1);
-}
-
 TStatRow RowFromLabel(const std::string& label, std::int32_t right, std::int32_t wrong) {
     return {label.substr(0, 3), label.size() > 4 ? label.substr(4) : std::string(), right, wrong};
 }

@@ -16,10 +16,6 @@ struct TStatRow {
 
 inline constexpr std::size_t kMaxStatRows = 100;
 
-// The label of a catalogue heading: the heading without its first word (the
-// points value) and the space after it.
-std::string TopicLabel(const std::string& heading);
-
 TStatRow RowFromLabel(const std::string& label, std::int32_t right, std::int32_t wrong);
 
 // The rows for the topics that have counts, in topic order, at most 100.

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "--preview" && argc > 3) {
-        TShowAnswerForm form(nullptr);
+        TShowAnswerForm form(nullptr, 14);
         form.SetPreview(platform::FromUtf8(argv[3]));
         form.exec();
         return 0;

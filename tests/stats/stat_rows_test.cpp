@@ -34,9 +34,3 @@ TEST(StatRows, ZeroClearsEveryCounter) {
     counters.Zero();
     EXPECT_TRUE(RowsFromCounters(counters, {}).empty());
 }
-
-TEST(StatRows, LabelIsTheHeadingWithoutItsPoints) {
-    EXPECT_EQ(TopicLabel(Cp("12 A01 Степени")), Cp("A01 Степени"));
-    EXPECT_EQ(TopicLabel("3"), "");
-    EXPECT_EQ(RowFromLabel(TopicLabel(Cp("12 A01 Степени")), 1, 0), (TStatRow{"A01", Cp("Степени"), 1, 0}));
-}

@@ -11,7 +11,7 @@
 
 void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host) {
     const TAnswerModel& model = panel.Model();
-    if (NeedsPreview(model) && !ConfirmAnswer(PreviewText(model), host.HostWindow())) return;
+    if (NeedsPreview(model) && !ConfirmAnswer(PreviewText(model), host.HostWindow(), panel.FontSize())) return;
     HandleAnswerOutcome(JudgeAnswer(model, IsMathematicsEdition(host.VersionText())), panel, host);
 }
 

@@ -11,8 +11,7 @@ class TTopicCounters;
 // The check then clears the panel, counts the verdict in Counters() at
 // TopicIndex() (training only), disables answering after a right answer,
 // selects the solution tab after a wrong one, and calls ExamVerdict. The
-// main window also passes its font size to SetPreviewFontSize
-// (show_answer_form.h) whenever it applies one to its views.
+// preview takes the font size the main window last gave the panel.
 class IAnswerHost {
 public:
     virtual ~IAnswerHost() = default;

@@ -9,18 +9,7 @@
 
 #include <QFrame>
 
-namespace {
-
-int& PreviewFontSize() {
-    static int size = 14;
-    return size;
-}
-
-} // namespace
-
-void SetPreviewFontSize(int size) { PreviewFontSize() = size; }
-
-TShowAnswerForm::TShowAnswerForm(QWidget* parent) : QDialog(parent) {
+TShowAnswerForm::TShowAnswerForm(QWidget* parent, int fontSize) : QDialog(parent) {
     setObjectName("ShowAnswerForm");
     setWindowTitle(QString::fromUtf8("Предварительный просмотр ответа"));
     setFixedSize(445, 286);
@@ -35,10 +24,9 @@ TShowAnswerForm::TShowAnswerForm(QWidget* parent) : QDialog(parent) {
     View_ = std::make_unique<TViewFormula>(this, nullptr);
     View_->SetBackgroundPicture(false);
     View_->SetBackColor(platform::kWhite);
-    const int size = PreviewFontSize();
-    View_->SetTextFontName(size > 13 ? "Arial" : "Times New Roman");
-    View_->SetTextSize(size);
-    View_->SetFormulaSize(size);
+    View_->SetTextFontName(fontSize > 13 ? "Arial" : "Times New Roman");
+    View_->SetTextSize(fontSize);
+    View_->SetFormulaSize(fontSize);
     View_->SetFormulaColor(platform::kNavy);
     View_->SetTextColor(platform::kBlack);
     View_->SetTextStyle(0);
@@ -71,8 +59,8 @@ void TShowAnswerForm::SetPreview(const std::string& previewText) {
     }
 }
 
-bool ConfirmAnswer(const std::string& previewText, QWidget* host) {
-    TShowAnswerForm form(host);
+bool ConfirmAnswer(const std::string& previewText, QWidget* host, int fontSize) {
+    TShowAnswerForm form(host, fontSize);
     form.SetPreview(previewText);
     CentreOn(&form, host);
     form.exec();

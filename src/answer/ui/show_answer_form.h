@@ -10,7 +10,7 @@ class TViewFormula;
 class TShowAnswerForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TShowAnswerForm(QWidget* parent);
+    TShowAnswerForm(QWidget* parent, int fontSize);
     ~TShowAnswerForm() override;
 
     // A text the view cannot take is shown without its formula markers.
@@ -23,9 +23,6 @@ private:
     bool Confirmed_ = false;
 };
 
-// The size the settings give the formula views, applied to every preview:
-// "Arial" above 13 points, "Times New Roman" otherwise (default 14).
-void SetPreviewFontSize(int size);
-
-// Shows the preview centred on the host; true when the learner confirmed.
-bool ConfirmAnswer(const std::string& previewText, QWidget* host);
+// Shows the preview centred on the host in the views' font size ("Arial"
+// above 13 points, "Times New Roman" otherwise); true when confirmed.
+bool ConfirmAnswer(const std::string& previewText, QWidget* host, int fontSize);

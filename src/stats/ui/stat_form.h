@@ -19,7 +19,7 @@ class TStatChart;
 //
 // The main window creates it once and, for "Статистика" in training, calls
 // ShowTraining with its counters and one label per topic in catalogue order
-// (TopicLabel of each heading). Messages go through ui::ShowMessage.
+// (each heading without its points). Messages go through ui::ShowMessage.
 class TStatForm : public QDialog {
     Q_OBJECT
 public:
