@@ -51,7 +51,7 @@ void DrawOrbit(QPainter& p) {
     p.drawText(QPointF(60, 250), QString::fromUtf8("π"));
     p.drawText(QPointF(412, 232), QString::fromUtf8("∑"));
     p.drawText(QPointF(80, 440), QString::fromUtf8("√x"));
-    p.drawText(QPointF(370, 445), QString::fromUtf8("∫"));
+    p.drawText(QPointF(440, 392), QString::fromUtf8("∫"));
     p.drawText(QPointF(215, 465), QString::fromUtf8("Аа"));
 }
 

@@ -85,9 +85,10 @@ void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit released();
 }
 
+// Taken here, so the toolbar under the button does not restore it at once.
 void TPictureButton::mouseMoveEvent(QMouseEvent* event) {
     if (!Down_) emit hovered();
-    QWidget::mouseMoveEvent(event);
+    event->accept();
 }
 
 void TPictureButton::changeEvent(QEvent* event) {
