@@ -25,6 +25,27 @@ const std::string& SignsMessage() {
 
 bool IsGroup(const std::string& text) { return text.size() >= 2 && text.front() == '(' && text.back() == ')'; }
 
+// An operand text rebuilt from popped pieces: pieces are added at either
+// end and joined once, so combining many operators stays linear.
+class TRebuilt {
+public:
+    explicit TRebuilt(std::string core) : Core(std::move(core)) {}
+    void Prepend(std::string piece) { Front.push_back(std::move(piece)); }
+    void Append(std::string piece) { Back.push_back(std::move(piece)); }
+    std::string Text() const {
+        std::string text;
+        for (auto p = Front.rbegin(); p != Front.rend(); ++p) text += *p;
+        text += Core;
+        for (const auto& p : Back) text += p;
+        return text;
+    }
+
+private:
+    std::vector<std::string> Front;
+    std::string Core;
+    std::vector<std::string> Back;
+};
+
 // Upper bound of objects one formula may create; far above any real text.
 constexpr int kMaxObjectsPerFormula = 4 * static_cast<int>(kMaxFormulaLength) + 16;
 
@@ -40,6 +61,10 @@ int ReducedSize(int s) { return s >= 14 ? s - s / 2 + 1 : s - 4; }
 TMyTree::TMyTree() : PrototypeList(CreatePrototypes()) {
     for (const auto& p : PrototypeList) {
         KeywordTable.emplace(platform::LowerCase(p->Keyword), p.get());
+        if (p->Keyword.size() == 1) {
+            const auto c = static_cast<unsigned char>(platform::LowerChar(p->Keyword[0]));
+            if (!SingleCharTable[c]) SingleCharTable[c] = p.get();
+        }
         if (p->IsInfix) {
             OperatorCharTable[static_cast<unsigned char>(p->Keyword[0])] = true;
             OperatorCharTable[static_cast<unsigned char>(platform::LowerChar(p->Keyword[0]))] = true;
@@ -187,6 +212,7 @@ TCommonObject* TMyTree::NextInLayoutOrder() {
 }
 
 const TActions* TMyTree::Lookup(const std::string& text) const {
+    if (text.size() == 1) return SingleCharTable[static_cast<unsigned char>(platform::LowerChar(text[0]))];
     const auto found = KeywordTable.find(platform::LowerCase(text));
     return found != KeywordTable.end() ? found->second : nullptr;
 }
@@ -313,13 +339,21 @@ bool TMyTree::SplitTopLevel(std::string text) {
 
 void TMyTree::CombineOnOperator(const std::string& op) {
     if (OperatorStack.empty() || PriorityOf(OperatorStack.back()) < PriorityOf(op)) return;
-    std::string right = PopOperand();
+    if (OperandStack.empty()) throw MyError(SignsMessage());
+    if (PriorityOf(op) >= PriorityOf(OperatorStack.back())) return; // equal priority: nothing to combine
+    TRebuilt right(PopOperand());
     while (!OperatorStack.empty() && PriorityOf(op) < PriorityOf(OperatorStack.back())) {
-        const std::string o = PopOperator();
-        const std::string left = PopOperand();
-        right = o.size() == 1 ? left + o + right : right + o + left;
+        std::string o = PopOperator();
+        std::string left = PopOperand();
+        if (o.size() == 1) {
+            right.Prepend(std::move(o));
+            right.Prepend(std::move(left));
+        } else {
+            right.Append(std::move(o));
+            right.Append(std::move(left));
+        }
     }
-    OperandStack.push_back(std::move(right));
+    OperandStack.push_back(right.Text());
 }
 
 void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) {
@@ -328,12 +362,15 @@ void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) 
     const std::size_t mark = GroupMarks.empty() ? 0 : GroupMarks.back();
     if (!GroupMarks.empty()) GroupMarks.pop_back();
     std::string o = PopOperator();
-    std::string r = OperandStack.size() > mark ? PopOperand() : std::string();
+    TRebuilt r(OperandStack.size() > mark ? PopOperand() : std::string());
     while (o != "(" && !OperatorStack.empty() && OperandStack.size() > mark) {
-        r = PopOperand() + o + r;
+        r.Prepend(std::move(o));
+        r.Prepend(PopOperand());
         o = PopOperator();
     }
-    OperandStack.push_back("(" + r + ")");
+    r.Prepend("(");
+    r.Append(")");
+    OperandStack.push_back(r.Text());
     if (OperatorStack.empty()) return;
     const std::string& k = OperatorStack.back();
     if (k != "(" && !IsOperatorChar(k) && (OperatorStack.size() > 1 || i + 1 != length)) {
@@ -345,12 +382,13 @@ void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) 
 
 void TMyTree::CombineAfterScan() {
     std::string o = OperatorStack.back();
-    std::string r = PopOperand();
+    TRebuilt r(PopOperand());
     while (OperatorStack.size() > 1 && PriorityOf(o) >= PriorityOf(OperatorStack.back())) {
         o = PopOperator();
-        r = PopOperand() + o + r;
+        r.Prepend(o);
+        r.Prepend(PopOperand());
     }
-    OperandStack.push_back(std::move(r));
+    OperandStack.push_back(r.Text());
 }
 
 void TMyTree::OrderOperands() {

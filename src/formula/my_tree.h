@@ -15,7 +15,7 @@ class TActions;
 // Bounds that keep hostile markup from exhausting time or memory: a
 // formula longer than kMaxFormulaLength characters, or nested deeper than
 // kMaxNestingDepth parentheses, is refused with kTooComplexMessage.
-inline constexpr std::size_t kMaxFormulaLength = 20000;
+inline constexpr std::size_t kMaxFormulaLength = 5000;
 inline constexpr int kMaxNestingDepth = 100;
 const std::string& TooComplexMessage();
 
@@ -103,6 +103,7 @@ private:
     std::vector<std::unique_ptr<TActions>> PrototypeList;
     std::array<bool, 256> OperatorCharTable{};
     std::unordered_map<std::string, const TActions*> KeywordTable; // lower case, first match
+    std::array<const TActions*, 256> SingleCharTable{};             // by lower-case byte, first match
     std::vector<std::unique_ptr<TCommonObject>> Objects;
     std::vector<std::unique_ptr<TArgument>> ArgumentStore;
     platform::TCanvas* CurrentCanvas = nullptr;
