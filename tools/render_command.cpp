@@ -8,7 +8,10 @@
 #include "platform/text.h"
 #include "tools/command.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -78,6 +81,16 @@ bool ParseOptions(const std::vector<std::string>& args, TOptions& o, std::string
     return haveMarkup;
 }
 
+// Without a session the offscreen platform complains about a missing
+// runtime directory on every run; a private one keeps stderr for messages.
+void UsePrivateRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString dir = QDir::tempPath() + "/orbelin-runtime-" + QString::number(getuid());
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+}
+
 void DumpObjects(formula::TFormulaLayout& layout) {
     formula::TMyTree& tree = layout.Tree();
     for (int i = 0; i < tree.ObjectCount(); ++i) {
@@ -95,6 +108,7 @@ int Render(const std::vector<std::string>& args) {
     const std::string markup = platform::FromUtf8(WithLineEnds(o.Markup));
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsePrivateRuntimeDirectory();
     int argc = 1;
     char name[] = "orbelin-tool";
     char* argv[] = {name, nullptr};
