@@ -75,6 +75,15 @@ private slots:
         QVERIFY(!form.Saved());
     }
 
+    void noCountsOpenEmptyWithSaveDisabled() {
+        TStatForm form(nullptr);
+        TTopicCounters counters;
+        counters.Resize(3);
+        form.Fill(counters, Labels);
+        QVERIFY(form.Rows().empty());
+        QVERIFY(!form.SaveEnabled());
+    }
+
     void closingWithoutSaveKeepsTheCounters() {
         TStatForm form(nullptr);
         TTopicCounters counters = Counted();

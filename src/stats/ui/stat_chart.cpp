@@ -31,7 +31,12 @@ void TStatChart::paintEvent(QPaintEvent*) {
     painter.setFont(QFont("Arial", 9, QFont::Bold));
     painter.drawText(QRect(0, 4, width(), kTitleHeight - 6), Qt::AlignCenter,
                      QString::fromUtf8("Верно и неверно по темам"));
-    if (Rows_.empty()) return;
+    if (Rows_.empty()) {
+        painter.setPen(QColor(150, 150, 150));
+        painter.setFont(QFont("Arial", 9));
+        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Ответов пока нет"));
+        return;
+    }
 
     std::int64_t most = 1;
     for (const TStatRow& row : Rows_) most = std::max<std::int64_t>(most, std::int64_t(row.Right) + row.Wrong);

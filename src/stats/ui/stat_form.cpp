@@ -9,6 +9,7 @@
 #include "stats/st1_file.h"
 #include "stats/ui/stat_chart.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,14 +29,17 @@ constexpr int kHeaderHeight = 24;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 
+// The working directory is the data tree; it stays so after the dialog.
 QString AskFileName(QWidget* parent, bool save) {
+    const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
     dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.st1)"));
     dialog.setDefaultSuffix("st1");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                    : QString();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    QDir::setCurrent(workingDirectory);
+    return chosen ? dialog.selectedFiles().first() : QString();
 }
 
 TStatForm::TFileDialog& FileDialog() {
