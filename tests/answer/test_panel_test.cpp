@@ -157,6 +157,17 @@ private slots:
         QVERIFY(Panel->IsCorrect(true));
     }
 
+    void wideOptionsAreStacked() {
+        Panel->SetTask(Records({{"длинный вариант ответа номер один", "1"}, {"ещё один длинный вариант", "0"}}),
+                       akMultipleChoice);
+        QCOMPARE(Panel->OptionPictures()[0]->x(), 30);
+        QCOMPARE(Panel->OptionPictures()[1]->x(), 30);
+        QVERIFY(Panel->OptionPictures()[1]->y() > Panel->OptionPictures()[0]->y());
+        Panel->SetTask(Records({{"1", "1"}, {"2", "0"}}), akMultipleChoice);
+        QCOMPARE(Panel->OptionPictures()[0]->y(), Panel->OptionPictures()[1]->y());
+        QVERIFY(Panel->OptionPictures()[1]->x() > Panel->OptionPictures()[0]->x());
+    }
+
     void multipleChoiceByBoxesAndPictures() {
         Panel->SetTask(Records({{"один", "1"}, {"два", "0"}, {"три", "1"}}), akMultipleChoice);
         const std::size_t wrong = OptionOfValue(*Panel, "0");
