@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QUrl>
 
@@ -98,16 +99,20 @@ void TMainForm::StartWorker() {
 
 bool TMainForm::WorkerRunning() const { return Worker && !Worker->isFinished(); }
 
-// The worker's steps wait for this thread, so they are served while waiting.
+// The worker's steps wait for this thread, so the loop serves them.
 void TMainForm::WaitForWorker() {
     if (!Worker) return;
-    while (!Worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QEventLoop loop;
+    connect(Worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    if (!Worker->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Worker->wait();
 }
 
+// Asked to stop, the worker ends at its next step; only that step is served.
 void TMainForm::StopWorker() {
     if (!Worker) return;
     Worker->requestInterruption();
-    WaitForWorker();
+    while (!Worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     Worker.reset();
     WorkerOwnsViews = false;
 }

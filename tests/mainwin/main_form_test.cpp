@@ -163,6 +163,34 @@ private slots:
         QCOMPARE(form.SplitterTop(), qBound(low, wanted, high));
     }
 
+    // Every topic of both editions gives a task whose three texts lay out.
+    void everyTopicGivesTask_data() {
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("math") << QStringLiteral("math");
+        QTest::newRow("russian") << QStringLiteral("russian");
+    }
+    void everyTopicGivesTask() {
+        QFETCH(QString, subject);
+        UseDataTreeCopy(subject);
+        TTrainer trainer;
+        int topics = 0;
+        for (int k = 0; k < trainer.Topics.TopicCount(); ++k) {
+            if (trainer.Topics.Topics().Entries()[static_cast<std::size_t>(k)].Grammars.empty()) continue;
+            QTimer::singleShot(0, &trainer.Topics, [&trainer, k] {
+                trainer.Topics.Highlight(k);
+                trainer.Topics.Confirm();
+            });
+            trainer.Form.ChooseTopic();
+            trainer.Form.WaitForWorker();
+            const QString topic = Utf(trainer.Topics.TopicCode(k));
+            QVERIFY2(Messages.empty(), qPrintable(topic + QStringLiteral(": ") + Shown()));
+            QVERIFY2(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled(), qPrintable(topic));
+            QVERIFY2(trainer.Form.HelpView()->Analysed() && trainer.Form.SolutionView()->Analysed(), qPrintable(topic));
+            ++topics;
+        }
+        QVERIFY(topics > 5);
+    }
+
     void newTaskKeepsLoadedHelp() {
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));

@@ -106,10 +106,12 @@ private slots:
         View->SetText(LongText());
         const QImage here = View->Picture();
         View->SetText("");
-        QThread* worker = QThread::create([this] { View->SetText(LongText()); });
+        std::unique_ptr<QThread> worker(QThread::create([this] { View->SetText(LongText()); }));
+        QEventLoop loop;
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         worker->start();
-        while (!worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        delete worker;
+        loop.exec();
+        worker->wait();
         QVERIFY(View->Analysed());
         QCOMPARE(View->Picture(), here);
     }
