@@ -1,0 +1,37 @@
+# orbelin-tool check, and lint's judging of the expected answer, end to end:
+# cmake -DTOOL=... -DSOURCE_DIR=... -DWORK=... -P check_command_test.cmake
+set(here ${SOURCE_DIR}/tests/answer)
+set(keys ${SOURCE_DIR}/content/keys.txt)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/Gra ${WORK}/tree/HelpForTeam)
+
+# Runs the tool; fails unless the exit status is EXPECT and the output
+# (stdout and stderr) matches MATCH.
+function(run_tool expect match)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL expect OR NOT "${out}${err}" MATCHES "${match}")
+    string(JOIN " " command ${ARGN})
+    message(FATAL_ERROR "orbelin-tool ${command}: status ${status}, expected ${expect}\n${out}${err}")
+  endif()
+endfunction()
+
+set(check check --source --key ${keys})
+run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "0,666")
+run_tool(0 "^Задача решена неверно.\n$" ${check} ${here}/values.gra "-1")
+run_tool(1 "Деление на ноль." ${check} ${here}/values.gra "1/0")
+run_tool(0 "Задача решена неверно." ${check} --edition "Русский язык" ${here}/values.gra "0,6660")
+run_tool(0 "Задача решена верно" ${check} --edition "Русский язык" ${here}/values.gra "0 , 666")
+run_tool(1 "takes 1 answer texts, 2 given" ${check} ${here}/values.gra 1 2)
+run_tool(0 "Задача решена верно" ${check} ${here}/matching.gra 1 2 1)
+run_tool(0 "Задача решена неверно." ${check} ${here}/matching.gra 2 1 1)
+run_tool(0 "Задача решена неверно." ${check} ${here}/no_right_option.gra 2)
+
+# lint accepts a task that takes its own answer and reports one that does not.
+file(COPY_FILE ${keys} ${WORK}/tree/Keys.txt)
+run_tool(0 "" encipher --key ${keys} ${here}/matching.gra ${WORK}/tree/Gra/m.gra)
+run_tool(0 "" encipher --key ${keys} ${here}/no_right_option.gra ${WORK}/tree/Gra/n.gra)
+run_tool(0 "" encipher --key ${keys} ${here}/values.gra ${WORK}/tree/HelpForTeam/h.hlp)
+file(WRITE ${WORK}/tree/catalogue.txt "version: 10|Математика\n[training]\n1 A01 Группы\n  help: h.hlp\n  gra: Gra\\m.gra\n")
+run_tool(0 "0 failures" lint ${WORK}/tree)
+file(APPEND ${WORK}/tree/catalogue.txt "1 A02 Выбор\n  help: h.hlp\n  gra: Gra\\n.gra\n")
+run_tool(1 "Gra.n.gra: задача 1: ожидаемый ответ не принят: Задача решена неверно." lint ${WORK}/tree)
