@@ -318,6 +318,14 @@ private slots:
         QCOMPARE(form.SplitterTop(), qRound(0.6 * form.height()));
         form.resize(form.width(), form.height() - 100);
         QCOMPARE(form.SplitterTop(), qRound(0.6 * form.height()));
+        // Dragging follows the pointer and stops at the upper limit.
+        auto* splitter = form.findChild<QWidget*>(QStringLiteral("SplitPanel"));
+        QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(50, 2));
+        QTest::mouseMove(splitter, QPoint(50, -40));
+        QCOMPARE(form.SplitterTop(), qRound(0.6 * form.height()) - 42);
+        QTest::mouseMove(splitter, QPoint(50, -1000));
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(50, -1000));
+        QCOMPARE(form.SplitterTop(), qRound(0.2 * form.height()));
     }
 
     void missingGrammarFileNamedEachTime() {
