@@ -3,6 +3,8 @@
 #include "mainwin/data_directory.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/widgets/message_box.h"
+#include "platform/error.h"
 #include "stats/ui/stat_form.h"
 #include "platform/files.h"
 
@@ -10,8 +12,28 @@
 #include <QDir>
 #include <QStyleFactory>
 
+namespace {
+// An error that no window handled is shown, as the trainer always did,
+// with the program's name as the caption; the run goes on.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const TError& error) {
+            ui::ShowMessageCp(nullptr, error.Message(), "Orbelin");
+        } catch (const std::exception& error) {
+            ui::ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QStringLiteral("Orbelin"));
+        }
+        return false;
+    }
+};
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     const QString data = FindDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir::setCurrent(data);
     platform::SetDataDirectory(data.toStdString());
