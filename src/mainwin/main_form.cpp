@@ -136,6 +136,7 @@ void TMainForm::BuildStatusPanel() {
     Gauge->hide();
     ImageAnswer = new TPictureButton(Panel1, ui::AnswerButtonPicture(true), ui::AnswerButtonPicture(false));
     ImageAnswer->setObjectName(QStringLiteral("ImageAnswer"));
+    ImageAnswer->setAccessibleName(QString::fromUtf8("Принять ответ"));
     connect(ImageAnswer, &TPictureButton::released, this, [this] {
         if (AnswerEnabled) AnswerNow();
     });
@@ -151,12 +152,16 @@ void TMainForm::BuildStatusPanel() {
 }
 
 void TMainForm::BuildViews() {
-    TaskView_ = new TViewFormula(this, nullptr);
-    TaskView_->setObjectName(QStringLiteral("TaskView"));
-    SolutionView_ = new TViewFormula(this, Gauge);
-    SolutionView_->setObjectName(QStringLiteral("SolutionView"));
-    HelpView_ = new TViewFormula(this, Gauge);
-    HelpView_->setObjectName(QStringLiteral("HelpView"));
+    const auto make = [this](const QString& name, QProgressBar* progress) {
+        auto* view = new TViewFormula(this, progress);
+        view->setObjectName(name);
+        view->PictureArea()->setObjectName(name);
+        view->PictureArea()->setAccessibleName(name);
+        return view;
+    };
+    TaskView_ = make(QStringLiteral("TaskView"), nullptr);
+    SolutionView_ = make(QStringLiteral("SolutionView"), Gauge);
+    HelpView_ = make(QStringLiteral("HelpView"), Gauge);
     Toolbar->raise();
 }
 

@@ -49,6 +49,7 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
         auto* button = new TPictureButton(this, ui::ToolbarPicture(kButtons[i].Picture, false));
         button->SetHighlightPicture(ui::ToolbarPicture(kButtons[i].Picture, true));
         button->setObjectName(QStringLiteral("ImageA%1").arg(i + 1));
+        button->setAccessibleName(QString::fromUtf8(kButtons[i].Caption));
         connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
         auto* label = new QLabel(QString::fromUtf8(kButtons[i].Caption), this);
         label->setObjectName(QStringLiteral("LabelA%1").arg(i + 1));
