@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -97,6 +98,8 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Directory")).toString(), QDir::currentPath());
         QCOMPARE(settings.value(QStringLiteral("Environment/FormPropery/MainForm/Width")).toInt(), 900);
         QCOMPARE(trainer.Form.width(), 900);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(trainer.Form.x(), (screen.width() - 900) / 2);
     }
 
     void toolbarRunsLeftToRight() {
@@ -219,6 +222,7 @@ private slots:
         QVERIFY(!answer->isEnabled()); // who saw the solution answers no more
         tabs->setCurrentIndex(0);
         QVERIFY(answerArea->isVisible() && !form.SolutionView()->Shown() && !answer->isEnabled());
+        QVERIFY(form.AnswerPanel().EntryFields().empty());
     }
 
     void fontSize_data() {
@@ -277,6 +281,20 @@ private slots:
         QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/Top")).toInt(),
                  trainer.Form.y());
         QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/State")).toInt(), 0);
+    }
+
+    void offScreenTopNotStored() {
+        {
+            TTrainer trainer;
+            trainer.Form.setGeometry(40, 60, 1000, 700);
+            trainer.Form.close();
+        }
+        {
+            TTrainer trainer;
+            trainer.Form.move(40, -50);
+            trainer.Form.close();
+        }
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/Top")).toInt(), 60);
     }
 
     void maximisedWindowStoresOnlyState() {
