@@ -255,7 +255,6 @@ void TMainForm::DeferredStart() {
     Toolbar->LayOut();
     LogoForm.reset();
     QApplication::restoreOverrideCursor();
-    Started = true;
     show();
     if (SelectTeamForm && !SelectTeamForm->MenuError().empty()) {
         ui::ShowMessageCp(this, SelectTeamForm->MenuError(), platform::Cp("Ошибка !"));

@@ -184,7 +184,6 @@ private:
     bool TopicChosen_ = false;
     bool TaskGenerated_ = false;
     bool AnswerEnabled = false;
-    bool Started = false;
     // From the start of a worker until its last step the solution and help
     // views are the worker's; the window leaves them alone.
     bool WorkerOwnsViews = false;

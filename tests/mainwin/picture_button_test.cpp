@@ -1,9 +1,11 @@
+#include "mainwin/logo_form.h"
 #include "mainwin/toolbar.h"
 #include "mainwin/widgets/gradient.h"
 #include "mainwin/widgets/picture_button.h"
 #include "mainwin/widgets/pictures.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TPictureButtonTest : public QObject {
@@ -49,6 +51,18 @@ private slots:
         QTest::mouseMove(&toolbar, QPoint(5, 66));
         QTRY_VERIFY(!button->Highlighted());
         QCOMPARE(button->geometry(), normal);
+    }
+
+    // The data tree's logo.jpg when it can be read, the built-in picture else.
+    void logoPicture() {
+        const QString shipped = qEnvironmentVariable("ORBELIN_DATA_DIR") + QStringLiteral("/math/logo.jpg");
+        QVERIFY(TLogoForm(shipped).LoadedFromFile());
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("logo.jpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+        broken.close();
+        QVERIFY(!TLogoForm(broken.fileName()).LoadedFromFile());
+        QVERIFY(!TLogoForm(dir.filePath(QStringLiteral("missing.jpg"))).LoadedFromFile());
     }
 
     void gradientStripes() {

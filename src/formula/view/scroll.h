@@ -23,10 +23,6 @@ public:
 
     QScrollBar* Horizontal() const { return HBar; }
     QScrollBar* Vertical() const { return VBar; }
-    bool HorizontalNeeded() const { return NeedH; }
-    bool VerticalNeeded() const { return NeedV; }
-    int ViewportWidth() const { return VW; }
-    int ViewportHeight() const { return VH; }
 
 private:
     void Recompute();

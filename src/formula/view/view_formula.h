@@ -60,7 +60,6 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     void SetBackgroundPicture(bool on);
-    bool BackgroundPicture() const { return BackgroundPicture_; }
     void SetShown(bool on);
     bool Shown() const { return Shown_; }
 

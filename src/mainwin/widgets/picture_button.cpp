@@ -61,9 +61,7 @@ void TPictureButton::Unhighlight() {
 }
 
 void TPictureButton::Click() {
-    if (!isEnabled()) return;
-    emit pressed();
-    emit released();
+    if (isEnabled()) emit released();
 }
 
 void TPictureButton::paintEvent(QPaintEvent*) {
@@ -75,7 +73,6 @@ void TPictureButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !isEnabled()) return;
     Down_ = true;
     move(x() + 2, y() + 2);
-    emit pressed();
 }
 
 void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -19,12 +19,11 @@ public:
     void Unhighlight();
     bool Highlighted() const { return Highlighted_; }
 
-    // Simulates a press and release inside the button (keyboard and tests).
+    // Runs the command as a release inside the button would (tests).
     void Click();
 
 signals:
     void hovered();
-    void pressed();
     void released();
 
 protected:
