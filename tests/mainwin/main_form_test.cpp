@@ -238,6 +238,8 @@ private slots:
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
         const std::string task = trainer.Form.TaskView()->GetText();
+        const std::string help = trainer.Form.HelpView()->GetText();
+        QVERIFY(QFile::remove(QStringLiteral("HelpForTeam/A01.hlp"))); // redrawn, not read again
         auto* list = trainer.Settings.findChild<QComboBox*>(QStringLiteral("ComboBox5"));
         QTimer::singleShot(0, &trainer.Settings, [&] {
             list->setCurrentIndex(list->findText(size));
@@ -253,6 +255,7 @@ private slots:
             QVERIFY(view->Analysed());
         }
         QCOMPARE(trainer.Form.TaskView()->GetText(), task); // the same task, redrawn
+        QCOMPARE(trainer.Form.HelpView()->GetText(), help);
         QCOMPARE(Utf(trainer.Form.ShownHelp()), QStringLiteral("A01.hlp"));
         QCOMPARE(Stored().value(QStringLiteral("Environment/FontSize")).toString(), size);
     }
