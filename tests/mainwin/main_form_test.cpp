@@ -362,6 +362,23 @@ private slots:
         QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
+    void topicWithoutGrammars() {
+        QFile catalogue(QStringLiteral("catalogue.txt"));
+        QVERIFY(catalogue.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(catalogue.readAll());
+        catalogue.close();
+        text.replace(QStringLiteral("[exam]"), QString::fromUtf8("0 X01 Тема без задач\n\n[exam]"));
+        QVERIFY(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        catalogue.write(text.toUtf8());
+        catalogue.close();
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("X01")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QString::fromUtf8("В этом файле меню в выбранной теме нет подключённых грамматик"));
+        QCOMPARE(Messages[0].Caption, QString::fromUtf8("Ошибка"));
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA2"))->isEnabled());
+    }
+
     void missingHelpFileReported() {
         TTrainer trainer;
         QVERIFY(QFile::remove(QStringLiteral("HelpForTeam/B03.hlp")));
