@@ -150,7 +150,8 @@ void TMainForm::HandleGrammarDisplay(QKeyEvent* key) {
     }
     if (DebugBuffer == "GRA") {
         DebugBuffer.clear();
-        ui::ShowMessageCp(this, platform::Cp("Файл задачи: ") + GrammarFile_, platform::Cp("Отладочная информация !"));
+        ui::ShowMessageCp(this, platform::Cp("Файл задачи: ") + GrammarFile_, platform::Cp("Отладочная информация !"),
+                          ui::TMessageIcon::Information);
     }
 }
 

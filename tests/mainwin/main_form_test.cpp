@@ -415,6 +415,7 @@ private slots:
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
         QCOMPARE(Messages[0].Text, QStringLiteral("Файл задачи: ") + Utf(trainer.Form.GrammarFile()));
         QCOMPARE(Messages[0].Caption, QString::fromUtf8("Отладочная информация !"));
+        QVERIFY(Messages[0].Icon == ui::TMessageIcon::Information);
     }
 
     // Enter in the field posts AnswerNow; a wrong answer counts and shows the solution.

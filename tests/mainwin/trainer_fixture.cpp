@@ -30,7 +30,9 @@ std::string Cp(const QString& text) { return platform::FromUtf8(text.toStdString
 TTrainerTestBase::TTrainerTestBase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
     TMainForm::LogoMilliseconds = 0;
-    ui::SetMessageSink([this](const QString& text, const QString& caption) { Messages.push_back({text, caption}); });
+    ui::SetMessageSink([this](const QString& text, const QString& caption, ui::TMessageIcon icon) {
+        Messages.push_back({text, caption, icon});
+    });
 }
 
 TTrainerTestBase::~TTrainerTestBase() { ui::SetMessageSink({}); }

@@ -3,6 +3,7 @@
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/widgets/message_box.h"
 #include "stats/ui/stat_form.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ public:
 
     struct TMessage {
         QString Text, Caption;
+        ui::TMessageIcon Icon = ui::TMessageIcon::Warning;
     };
     std::vector<TMessage> Messages;
 

@@ -17,7 +17,11 @@ class StatFormTest : public QObject {
 
     fs::path Dir;
     QString NextFile;
-    std::vector<std::pair<QString, QString>> Messages;
+    struct TMessage {
+        QString first, second;
+        ui::TMessageIcon icon;
+    };
+    std::vector<TMessage> Messages;
     const std::vector<std::string> Labels = {Cp("A01 Степени"), Cp("A02 Логарифмы"), Cp("B01 Проценты")};
 
     TTopicCounters Counted() {
@@ -36,7 +40,9 @@ private slots:
         fs::create_directories(Dir);
         fs::copy_file(fs::path(qgetenv("ORBELIN_SOURCE_DIR").toStdString()) / "content" / "keys.txt", Dir / "Keys.txt");
         platform::SetDataDirectory(Dir.string());
-        ui::SetMessageSink([this](const QString& text, const QString& caption) { Messages.emplace_back(text, caption); });
+        ui::SetMessageSink([this](const QString& text, const QString& caption, ui::TMessageIcon icon) {
+            Messages.push_back({text, caption, icon});
+        });
         TStatForm::SetFileDialog([this](QWidget*, bool) { return NextFile; });
     }
 
@@ -62,6 +68,7 @@ private slots:
         QCOMPARE(Messages.size(), std::size_t(1));
         QCOMPARE(Messages[0].first, QString::fromUtf8("Статистика сохранена !"));
         QCOMPARE(Messages[0].second, QString::fromUtf8("Сообщение !"));
+        QVERIFY(Messages[0].icon == ui::TMessageIcon::Information);
         QCOMPARE(counters[0].Right + counters[0].Wrong + counters[2].Right, 0);
         QVERIFY(form.Rows().empty());
 
@@ -112,6 +119,7 @@ private slots:
         QCOMPARE(Messages.size(), std::size_t(1));
         QCOMPARE(Messages[0].first, QString::fromUtf8("Неправильный формат файла статистики !"));
         QCOMPARE(Messages[0].second, QString::fromUtf8("Ошибка !"));
+        QVERIFY(Messages[0].icon == ui::TMessageIcon::Warning);
         QCOMPARE(counters[0].Right, 1);
     }
 

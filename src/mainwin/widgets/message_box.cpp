@@ -12,17 +12,18 @@ TMessageSink& Sink() {
 }
 } // namespace
 
-void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption, TMessageIcon icon) {
     if (Sink()) {
-        Sink()(text, caption);
+        Sink()(text, caption, icon);
         return;
     }
-    QMessageBox::warning(parent, caption, text);
+    if (icon == TMessageIcon::Information) QMessageBox::information(parent, caption, text);
+    else QMessageBox::warning(parent, caption, text);
 }
 
-void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption) {
+void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption, TMessageIcon icon) {
     ShowMessage(parent, QString::fromStdString(platform::ToUtf8(text)),
-                QString::fromStdString(platform::ToUtf8(caption)));
+                QString::fromStdString(platform::ToUtf8(caption)), icon);
 }
 
 void SetMessageSink(TMessageSink sink) { Sink() = std::move(sink); }

@@ -8,14 +8,20 @@ class QWidget;
 // the messages instead of a person.
 namespace ui {
 
-using TMessageSink = std::function<void(const QString& text, const QString& caption)>;
+// A report of something done (a file saved, debug information) carries the
+// information icon; everything else is a warning.
+enum class TMessageIcon { Warning, Information };
 
-// Shows a modal warning box with the caption as its title, or hands the pair
-// to the sink when one is set.
-void ShowMessage(QWidget* parent, const QString& text, const QString& caption);
+using TMessageSink = std::function<void(const QString& text, const QString& caption, TMessageIcon icon)>;
+
+// Shows a modal box with the caption as its title, or hands it to the sink
+// when one is set.
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption,
+                 TMessageIcon icon = TMessageIcon::Warning);
 
 // The same for CP1251 texts of the core.
-void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption);
+void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption,
+                   TMessageIcon icon = TMessageIcon::Warning);
 
 // An empty sink restores the boxes.
 void SetMessageSink(TMessageSink sink);

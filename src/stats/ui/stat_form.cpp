@@ -202,7 +202,8 @@ void TStatForm::Save() {
         return;
     }
     Reset();
-    ui::ShowMessage(this, QString::fromUtf8("Статистика сохранена !"), QString::fromUtf8("Сообщение !"));
+    ui::ShowMessage(this, QString::fromUtf8("Статистика сохранена !"), QString::fromUtf8("Сообщение !"),
+                    ui::TMessageIcon::Information);
     Saved_ = true;
 }
 
