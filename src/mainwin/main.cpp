@@ -3,6 +3,7 @@
 #include "mainwin/data_directory.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/standard_texts.h"
 #include "mainwin/widgets/message_box.h"
 #include "platform/error.h"
 #include "stats/ui/stat_form.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     platform::SetDataDirectory(data.toStdString());
     app.setApplicationName(QStringLiteral("Orbelin"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallRussianStandardTexts(app);
 
     // Created in this order: the settings window posts the deferred start-up
     // once the others exist.
