@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -115,6 +116,14 @@ void TEnvironmentForm::done(int result) {
     QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
     settings.setValue(ui::kEnvironmentGroup + QStringLiteral("/FontSize"), FontSize());
     QDialog::done(result);
+}
+
+void TEnvironmentForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TEnvironmentForm::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override; // Enter confirms like OK
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -260,6 +260,17 @@ private slots:
         QCOMPARE(Stored().value(QStringLiteral("Environment/FontSize")).toString(), size);
     }
 
+    void enterConfirmsSettings() {
+        TTrainer trainer;
+        auto* list = trainer.Settings.findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+        QTimer::singleShot(0, &trainer.Settings, [&] {
+            list->setCurrentIndex(list->findText(QStringLiteral("18")));
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QVERIFY(trainer.Settings.ShowOver(trainer.Form));
+        QCOMPARE(Stored().value(QStringLiteral("Environment/FontSize")).toInt(), 18);
+    }
+
     void cancelledSettingsKeepSize() {
         TTrainer trainer;
         auto* list = trainer.Settings.findChild<QComboBox*>(QStringLiteral("ComboBox5"));
