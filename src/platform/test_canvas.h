@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/canvas.h"
+#include "platform/stateful_canvas.h"
 
 #include <fstream>
 #include <iterator>
@@ -33,28 +33,11 @@ private:
     int W, H;
 };
 
-class TTestCanvas : public TCanvas {
+class TTestCanvas : public TStatefulCanvas {
 public:
     std::vector<TCanvasCall> Calls;
 
     static int CharWidth(int size) { return size / 2 > 0 ? size / 2 : 1; }
-
-    void SetFontName(const std::string& name) override { Font = name; }
-    std::string FontName() const override { return Font; }
-    void SetFontSize(int points) override { Size = points; }
-    int FontSize() const override { return Size; }
-    void SetFontStyle(std::uint8_t style) override { Style = style; }
-    std::uint8_t FontStyle() const override { return Style; }
-    void SetFontColor(TColor color) override { FontColour = color; }
-    TColor FontColor() const override { return FontColour; }
-    void SetBrushColor(TColor color) override { Brush = color; }
-    TColor BrushColor() const override { return Brush; }
-    void SetBrushStyle(TBrushStyle style) override { BrushKind = style; }
-    TBrushStyle BrushStyle() const override { return BrushKind; }
-    void SetPenColor(TColor color) override { Pen = color; }
-    TColor PenColor() const override { return Pen; }
-    void SetPenWidth(int width) override { PenW = width; }
-    int PenWidth() const override { return PenW; }
 
     int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * CharWidth(Size); }
     int TextHeight(const std::string& text) override { return text.empty() ? 0 : Size; }
@@ -93,17 +76,8 @@ public:
 
 private:
     void Record(const char* op, int x1, int y1, int x2, int y2, const std::string& text, TColor colour) {
-        Calls.push_back({op, x1, y1, x2, y2, text, Font, Size, colour, PenW, Style, BrushKind == TBrushStyle::Clear});
+        Calls.push_back({op, x1, y1, x2, y2, text, Name, Size, colour, PenW, Style, BrushKind == TBrushStyle::Clear});
     }
-
-    std::string Font = "Courier New";
-    int Size = 10;
-    std::uint8_t Style = 0;
-    TColor FontColour;
-    TColor Brush = kWhite;
-    TBrushStyle BrushKind = TBrushStyle::Solid;
-    TColor Pen;
-    int PenW = 1;
 };
 
 } // namespace platform

@@ -58,23 +58,7 @@ QPainter& TQtCanvas::Painter() {
     return *ActivePainter;
 }
 
-void TQtCanvas::SetFontName(const std::string& name) {
-    if (name == Name) return;
-    Name = name;
-    CachedFont.reset();
-    CachedMetrics.reset();
-}
-
-void TQtCanvas::SetFontSize(int points) {
-    if (points == Size) return;
-    Size = points;
-    CachedFont.reset();
-    CachedMetrics.reset();
-}
-
-void TQtCanvas::SetFontStyle(std::uint8_t style) {
-    if (style == Style) return;
-    Style = style;
+void TQtCanvas::FontChanged() {
     CachedFont.reset();
     CachedMetrics.reset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/canvas.h"
+#include "platform/stateful_canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,7 +15,7 @@ namespace platform::qt {
 // their Unicode glyphs, in a line box as tall as the classic Symbol font's
 // (the layout's offsets for symbols are tuned to it). The image may be
 // resized; the state stays.
-class TQtCanvas : public TCanvas {
+class TQtCanvas : public TStatefulCanvas {
 public:
     TQtCanvas(int width, int height);
     ~TQtCanvas() override;
@@ -25,23 +25,6 @@ public:
     // Ends painting so the image can be read or saved; painting resumes at
     // the next drawing call.
     void Flush();
-
-    void SetFontName(const std::string& name) override;
-    std::string FontName() const override { return Name; }
-    void SetFontSize(int points) override;
-    int FontSize() const override { return Size; }
-    void SetFontStyle(std::uint8_t style) override;
-    std::uint8_t FontStyle() const override { return Style; }
-    void SetFontColor(TColor color) override { FontColour = color; }
-    TColor FontColor() const override { return FontColour; }
-    void SetBrushColor(TColor color) override { Brush = color; }
-    TColor BrushColor() const override { return Brush; }
-    void SetBrushStyle(TBrushStyle style) override { BrushKind = style; }
-    TBrushStyle BrushStyle() const override { return BrushKind; }
-    void SetPenColor(TColor color) override { Pen = color; }
-    TColor PenColor() const override { return Pen; }
-    void SetPenWidth(int width) override { PenW = width; }
-    int PenWidth() const override { return PenW; }
 
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
@@ -55,6 +38,7 @@ public:
     void DrawPicture(int x, int y, int width, int height, const TPicture& picture) override;
 
 private:
+    void FontChanged() override;
     QPainter& Painter();
     const QFont& Font();
     const QFontMetrics& Metrics();
@@ -68,15 +52,6 @@ private:
     std::unique_ptr<QPainter> ActivePainter;
     std::optional<QFont> CachedFont;
     std::optional<QFontMetrics> CachedMetrics;
-
-    std::string Name = "Courier New";
-    int Size = 10;
-    std::uint8_t Style = 0;
-    TColor FontColour;
-    TColor Brush = kWhite;
-    TBrushStyle BrushKind = TBrushStyle::Solid;
-    TColor Pen;
-    int PenW = 1;
 };
 
 } // namespace platform::qt
