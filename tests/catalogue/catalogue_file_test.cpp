@@ -1,16 +1,16 @@
 #include "catalogue/catalogue_file.h"
-#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/test_support.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
 using platform::Cp;
+using platform::MessageOf;
 
 const char* const kCatalogue =
     "# comment\n"
@@ -30,15 +30,6 @@ const char* const kCatalogue =
     "  1 A01 Степени\n"
     "    gra: Gra\\A01\\powers.gra\n"
     "  1 A02 Корни\n";
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TError& e) {
-        return platform::ToUtf8(e.Message());
-    }
-    return "no error";
-}
 
 TEST(CatalogueFileTest, ReadsVersionAndBothTrees) {
     const TCatalogueFile file = ParseCatalogue(kCatalogue, "catalogue.txt");

@@ -1,25 +1,16 @@
 #include "catalogue/topic_catalogue.h"
-#include "platform/error.h"
 #include "platform/random.h"
+#include "platform/test_support.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 namespace {
 
 using platform::Cp;
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TError& e) {
-        return platform::ToUtf8(e.Message());
-    }
-    return "no error";
-}
+using platform::MessageOf;
 
 // 0 part (help p.hlp)
 //   1 topic one (help t1.hlp)

@@ -1,24 +1,14 @@
-#include "platform/error.h"
 #include "platform/keyfile.h"
-#include "platform/text.h"
+#include "platform/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
+using platform::MessageOf;
 using platform::TKeyFile;
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TError& e) {
-        return platform::ToUtf8(e.Message());
-    }
-    return "no error";
-}
 
 TEST(KeyFileTest, HexOverSeveralLinesAndQuotedText) {
     const auto file = TKeyFile::Parse("# comment\nA = 01 ff\n  10 Ab\n\nSig = \"a b=c\"\n", "k.txt");

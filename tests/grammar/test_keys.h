@@ -1,10 +1,10 @@
 #pragma once
 #include "grammar/crypt.h"
+#include "platform/test_support.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
+
+using platform::TTempDir;
 
 // Keys of the right lengths and a signature, independent of the data tree.
 inline TCipherKeys TestKeys() {
@@ -14,18 +14,3 @@ inline TCipherKeys TestKeys() {
     keys.Signature = "TEST-SIGNATURE-0019";
     return keys;
 }
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TTempDir {
-public:
-    explicit TTempDir(const std::string& name)
-        : Path_(std::filesystem::temp_directory_path() / ("orbelin-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(Path_);
-        std::filesystem::create_directories(Path_);
-    }
-    ~TTempDir() { std::filesystem::remove_all(Path_); }
-    std::string File(const std::string& name) const { return (Path_ / name).string(); }
-
-private:
-    std::filesystem::path Path_;
-};

@@ -1,26 +1,23 @@
 #include "platform/files.h"
+#include "platform/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("orbelin-files-" + std::to_string(::getpid()));
         fs::create_directories(dir / "Gra" / "Alg");
         std::ofstream(dir / "Gra" / "Alg" / "t1.gra", std::ios::binary) << std::string("a\0b", 3);
         platform::SetDataDirectory(dir.string());
     }
-    void TearDown() override {
-        platform::SetDataDirectory("");
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    void TearDown() override { platform::SetDataDirectory(""); }
+    platform::TTempDir Temp{"files"};
+    const fs::path& dir = Temp.Path();
 };
 
 TEST_F(Files, BackslashPathsResolveAgainstTheDataDirectory) {
