@@ -1,19 +1,7 @@
 # orbelin-tool check, and lint's judging of the expected answer, end to end:
 # cmake -DTOOL=... -DSOURCE_DIR=... -DWORK=... -P check_command_test.cmake
 set(here ${SOURCE_DIR}/tests/answer)
-set(keys ${SOURCE_DIR}/content/keys.txt)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/tree/Gra ${WORK}/tree/HelpForTeam)
-
-# Runs the tool; fails unless the exit status is EXPECT and the output
-# (stdout and stderr) matches MATCH.
-function(run_tool expect match)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL expect OR NOT "${out}${err}" MATCHES "${match}")
-    string(JOIN " " command ${ARGN})
-    message(FATAL_ERROR "orbelin-tool ${command}: status ${status}, expected ${expect}\n${out}${err}")
-  endif()
-endfunction()
+include(${SOURCE_DIR}/cmake/OrbelinToolTest.cmake)
 
 set(check check --source --key ${keys})
 run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "0,666")

@@ -1,20 +1,7 @@
 # The content commands of orbelin-tool end to end on the sample grammar:
 # cmake -DTOOL=... -DSOURCE_DIR=... -DWORK=... -P tool_test.cmake
 set(sample ${SOURCE_DIR}/tests/grammar/sample.gra)
-set(keys ${SOURCE_DIR}/content/keys.txt)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/tree/Gra ${WORK}/tree/HelpForTeam)
-
-# Runs the tool; fails the test unless the exit status is EXPECT and the
-# output (stdout and stderr) matches MATCH.
-function(run_tool expect match)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL expect OR NOT "${out}${err}" MATCHES "${match}")
-    string(JOIN " " command ${ARGN})
-    message(FATAL_ERROR "orbelin-tool ${command}: status ${status}, expected ${expect}\n${out}${err}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include(${SOURCE_DIR}/cmake/OrbelinToolTest.cmake)
 
 # Generation from the source shows both variants of the statement, the
 # linked parameter pairs and the computed answer.
