@@ -9,14 +9,7 @@ void TAbsActions::Measure(GlobalStruct& s) {
     const TBox paren = MeasureText(*Canvas, "(", Size);
     TArgument& parent = Parent();
     if (NeedsTallBrackets("(" + content.Text + ")")) {
-        const int a = content.Axis, h = content.Height;
-        if (h - a < a) {
-            Height = 2 * a;
-            content.Top = 1;
-        } else {
-            Height = 2 * (h - a);
-            content.Top = h - 2 * a - 1;
-        }
+        Height = CentreOnAxis(content);
         Top = 1;
         parent.Height = Height + 2;
         Kind = "BigAbs";

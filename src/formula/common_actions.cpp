@@ -53,6 +53,24 @@ void TCommonActions::DrawOperands(GlobalStruct& s, int dx, int dy) {
     for (int i = 1; i < ArgumentCount(); ++i) Operand(i).Draw(s, dx, dy);
 }
 
+void TCommonActions::DrawTextAndOperands(GlobalStruct& s, int dx, int dy) {
+    Canvas->SetFontSize(Size);
+    Canvas->TextOut(Left - dx, Top - dy, Text);
+    DrawOperands(s, dx, dy);
+}
+
+void TCommonActions::PlaceAtParent() {
+    Left = Parent().Left;
+    Top = Parent().Top;
+}
+
+void TCommonActions::FitParentToBox(int axis) {
+    TArgument& parent = Parent();
+    parent.Width = Width;
+    parent.Height = Height;
+    parent.Axis = axis;
+}
+
 TTextAsFormula::TTextAsFormula(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas,
                                int size)
     : TCommonActions(std::move(text), std::move(arguments), canvas, size) {}
@@ -71,11 +89,6 @@ void TTextAsFormula::Measure(GlobalStruct&) {
     arg.FontName = Canvas->FontName();
     Width = box.W;
     Height = box.H;
-}
-
-void TTextAsFormula::Place(GlobalStruct&, TMyTree&) {
-    Left = Parent().Left;
-    Top = Parent().Top;
 }
 
 void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
@@ -220,6 +233,16 @@ bool LayOutSmallBrackets(TCommonActions& e, TArgument& outer, TArgument& inner, 
     return taller;
 }
 
+int CentreOnAxis(TArgument& content) {
+    const int a = content.Axis, h = content.Height;
+    if (h - a < a) {
+        content.Top = 1;
+        return 2 * a;
+    }
+    content.Top = h - 2 * a - 1;
+    return 2 * (h - a);
+}
+
 void TSkobki::MeasureSmall() {
     Kind = "SmallSkobki";
     if (LayOutSmallBrackets(*this, Parent(), Operand(1), "(", Size + 2)) Parent().Kind = "GlobalSmallSkobki";
@@ -228,15 +251,7 @@ void TSkobki::MeasureSmall() {
 void TSkobki::MeasureTall() {
     TArgument& outer = Parent();
     TArgument& inner = Operand(1);
-    const int a = inner.Axis, h = inner.Height;
-    int bracketHeight;
-    if (h - a < a) {
-        bracketHeight = 2 * a;
-        inner.Top = 1;
-    } else {
-        bracketHeight = 2 * (h - a);
-        inner.Top = h - 2 * a - 1;
-    }
+    const int bracketHeight = CentreOnAxis(inner);
     GlyphSize = TallGlyphSize(Size);
     const int bw = MeasureGlyph(*Canvas, gBraceTop, GlyphSize).W;
     const int m = Size / 6;

@@ -31,6 +31,12 @@ protected:
     TArgument& Operand(int i) const { return *ArgumentAt(i); }
     void MeasureOperands(GlobalStruct& settings);
     void DrawOperands(GlobalStruct& settings, int dx, int dy);
+    // The element's own text at its place, then its operands.
+    void DrawTextAndOperands(GlobalStruct& settings, int dx, int dy);
+    // An element that fills argument 0 stands where argument 0 stands.
+    void PlaceAtParent();
+    // Argument 0 takes the element's own box, with the given axis.
+    void FitParentToBox(int axis);
 };
 
 // A formula without operators: one leaf shown as its text (or the empty set).
@@ -40,7 +46,7 @@ public:
 
     void Draw(GlobalStruct& settings, int dx, int dy) override;
     void Measure(GlobalStruct& settings) override;
-    void Place(GlobalStruct&, TMyTree&) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceAtParent(); }
     void Highlight(GlobalStruct& settings, platform::TColor color) override;
 };
 
@@ -105,6 +111,10 @@ bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& i
 
 // Size of the pieces of tall brackets around content of size s.
 int TallGlyphSize(int size);
+
+// The height of a box whose middle line is the content's axis; sets the
+// content's top inside it.
+int CentreOnAxis(TArgument& content);
 
 // Draws a tall bracket from two hook pieces joined by a stroke, inside the
 // box (x, y, height); `closing` picks the right-hand pieces.

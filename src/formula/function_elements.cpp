@@ -31,12 +31,6 @@ void TFunctionActions::Measure(GlobalStruct& s) {
     parent.Axis = axis;
 }
 
-void TFunctionActions::Draw(GlobalStruct& s, int dx, int dy) {
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(Left - dx, Top - dy, Text);
-    DrawOperands(s, dx, dy);
-}
-
 void TFunActions::Measure(GlobalStruct& s) {
     MeasureOperands(s);
     TArgument& name = Operand(1);
@@ -75,12 +69,6 @@ void TCommonLogarithmActions::Measure(GlobalStruct& s) {
     parent.Width = arg.Left + arg.Width;
     parent.Height = std::max(base.Top + base.Height, arg.Top + arg.Height);
     parent.Axis = arg.Top + arg.Axis;
-}
-
-void TCommonLogarithmActions::Draw(GlobalStruct& s, int dx, int dy) {
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(Left - dx, Top - dy, Text);
-    DrawOperands(s, dx, dy);
 }
 
 void TPowFunActions::Measure(GlobalStruct& s) {

@@ -9,7 +9,7 @@ class TFunctionActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawTextAndOperands(settings, dx, dy); }
 };
 
 // "Fun": a name (piece 0) followed by piece 1.
@@ -25,7 +25,7 @@ class TCommonLogarithmActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawTextAndOperands(settings, dx, dy); }
 };
 
 // "PowFun": a name, a raised power (or primes), then the argument.

@@ -47,12 +47,6 @@ void TLimActions::Measure(GlobalStruct& s) {
     parent.Axis = axis;
 }
 
-void TLimActions::Draw(GlobalStruct& s, int dx, int dy) {
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(Left - dx, Top - dy, Text);
-    DrawOperands(s, dx, dy);
-}
-
 void TAimsActions::Measure(GlobalStruct& s) {
     MeasureOperands(s);
     TArgument& from = Operand(1);

@@ -8,7 +8,7 @@ class TLimActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawTextAndOperands(settings, dx, dy); }
 };
 
 // "Aims": piece 0, an arrow, piece 1.

@@ -68,14 +68,7 @@ void TPictureActions::Measure(GlobalStruct& s) {
     Width = static_cast<int>(f * Picture->Width());
     Height = static_cast<int>(f * Picture->Height());
     Axis = Height / 2;
-    parent.Width = Width;
-    parent.Height = Height;
-    parent.Axis = Axis;
-}
-
-void TPictureActions::Place(GlobalStruct&, TMyTree&) {
-    Left = Parent().Left;
-    Top = Parent().Top;
+    FitParentToBox(Axis);
 }
 
 void TPictureActions::Draw(GlobalStruct&, int dx, int dy) {
@@ -109,15 +102,7 @@ void TGraphicActions::Measure(GlobalStruct&) {
     Height = GraphPainter->Height();
     Axis = Height / 2;
     Left = Top = 0;
-    TArgument& parent = Parent();
-    parent.Width = Width;
-    parent.Height = Height;
-    parent.Axis = Axis;
-}
-
-void TGraphicActions::Place(GlobalStruct&, TMyTree&) {
-    Left = Parent().Left;
-    Top = Parent().Top;
+    FitParentToBox(Axis);
 }
 
 void TGraphicActions::Draw(GlobalStruct&, int dx, int dy) {

@@ -14,7 +14,7 @@ public:
                     const std::string& fileName);
     void Measure(GlobalStruct& settings) override;
     void Draw(GlobalStruct& settings, int dx, int dy) override;
-    void Place(GlobalStruct&, TMyTree&) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceAtParent(); }
 
     // Data path "Picture\<name>".
     const std::string& Path() const { return PicturePath; }
@@ -31,7 +31,7 @@ public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
     void Draw(GlobalStruct& settings, int dx, int dy) override;
-    void Place(GlobalStruct&, TMyTree&) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceAtParent(); }
 
     const GPainter* Painter() const { return GraphPainter.get(); }
 

@@ -35,11 +35,6 @@ void TGlyphActions::Measure(GlobalStruct&) {
     if (GlyphKind != "Infinity") parent.Kind = GlyphKind;
 }
 
-void TGlyphActions::Place(GlobalStruct&, TMyTree&) {
-    Left = Parent().Left;
-    Top = Parent().Top;
-}
-
 void TGlyphActions::Draw(GlobalStruct&, int dx, int dy) { DrawGlyph(*Canvas, Left - dx, Top - dy, Glyph, Size); }
 
 TAlphaActions::TAlphaActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
@@ -107,16 +102,8 @@ void TColorRectangleActions::Measure(GlobalStruct&) {
     Left = Top = 0;
     Width = 3 * Size;
     Height = 2 * Size;
-    TArgument& parent = Parent();
-    parent.Kind = " ";
-    parent.Width = Width;
-    parent.Height = Height;
-    parent.Axis = Size;
-}
-
-void TColorRectangleActions::Place(GlobalStruct&, TMyTree&) {
-    Left = Parent().Left;
-    Top = Parent().Top;
+    Parent().Kind = " ";
+    FitParentToBox(Size);
 }
 
 void TColorRectangleActions::Draw(GlobalStruct&, int dx, int dy) {

@@ -10,7 +10,7 @@ public:
                   unsigned char glyph, std::string kind);
     void Measure(GlobalStruct& settings) override;
     void Draw(GlobalStruct& settings, int dx, int dy) override;
-    void Place(GlobalStruct&, TMyTree&) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceAtParent(); }
 
 private:
     unsigned char Glyph;
@@ -75,7 +75,7 @@ public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
     void Draw(GlobalStruct& settings, int dx, int dy) override;
-    void Place(GlobalStruct&, TMyTree&) override;
+    void Place(GlobalStruct&, TMyTree&) override { PlaceAtParent(); }
 };
 
 // The colours of graph curves and coloured rectangles by number (navy for
