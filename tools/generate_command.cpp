@@ -47,7 +47,7 @@ std::string WithLineFeeds(const std::string& text) {
 
 void PrintJson(const TEngine& engine, const TEngineAnswer& answers) {
     std::string line = "{\"kind\":" + std::to_string(engine.PanelKind) + ",\"statement\":" + JsonString(engine.Section(9)) +
-                       ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_spec\":" + JsonString(engine.Section(3)) +
+                       ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_section\":" + JsonString(engine.Section(3)) +
                        ",\"answers\":[";
     for (std::size_t i = 0; i < answers.Answers.size(); ++i)
         line += std::string(i ? "," : "") + "{\"text\":" + JsonString(answers.Answers[i].Text) +
@@ -62,7 +62,7 @@ void PrintText(int number, const TEngine& engine, const TEngineAnswer& answers) 
     std::string out = "=== task " + std::to_string(number) + "\nkind: " + std::to_string(engine.PanelKind) + "\n";
     out += platform::Cp("--- statement\n") + WithLineFeeds(engine.Section(9)) + "\n";
     out += "--- solution\n" + WithLineFeeds(engine.Section(1));
-    out += "--- answer specification\n" + WithLineFeeds(engine.Section(3)) + "\n--- answers\n";
+    out += "--- answer section\n" + WithLineFeeds(engine.Section(3)) + "\n--- answers\n";
     for (const TAnswer& a : answers.Answers) out += "  \"" + a.Text + "\" = " + a.Value + "\n";
     out += "--- definitions\n";
     for (const std::string& d : answers.Definitions) out += "  " + d + "\n";
@@ -106,12 +106,12 @@ const TCommandRegistration kGenerate{{
                 "                             [--key FILE] [--data DIR] GRAMMAR\n\n"
                 "Generates K tasks (default 1) in a row with one engine, so the variant\n"
                 "balancing shows, with expression blocks evaluated, and prints for each\n"
-                "the answer kind, the statement, the solution, the answer specification\n"
+                "the answer kind, the statement, the solution, the answer section\n"
                 "and the parsed answer set.\n\n"
                 "  --seed N     fixed random seed, so a run repeats\n"
                 "  --times K    how many tasks\n"
                 "  --json       one JSON object a task, a line each: kind, statement,\n"
-                "               solution, answer_spec, answers [{text, value}], definitions\n"
+                "               solution, answer_section, answers [{text, value}], definitions\n"
                 "  --source     GRAMMAR is a UTF-8 source as kept in content/ (converted\n"
                 "               and enciphered in memory as the build does)\n"
                 "  --data DIR   the data directory: GRAMMAR may be a data path such as\n"

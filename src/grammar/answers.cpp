@@ -53,8 +53,8 @@ void NormalizeSigns(std::string& text) {
     FoldDoubleMinus(text);
 }
 
-void ParseAnswers(TEngineAnswer& answers, const std::string& specification) {
-    std::string text = specification;
+void ParseAnswers(TEngineAnswer& answers, const std::string& section) {
+    std::string text = section;
     NormalizeSigns(text);
     answers.Answers.clear();
     answers.Definitions.clear();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-// The answer set of a task, read from its answer specification: one record
+// The answer set of a task, read from its answer section: one record
 // per quoted prompt, and the extra values of every line as substitution
 // rules ("pattern=replacement") for the calculator.
 struct TAnswer {
@@ -15,9 +15,9 @@ struct TEngineAnswer {
     std::vector<std::string> Definitions;
 };
 
-// Clears the set and fills it from the specification; throws "Забыли " + a
+// Clears the set and fills it from the answer section; throws "Забыли " + a
 // double quote + " " for an unclosed quote, keeping the records before it.
-void ParseAnswers(TEngineAnswer& answers, const std::string& specification);
+void ParseAnswers(TEngineAnswer& answers, const std::string& section);
 
 // Drops spaces outside double quotes and folds sign pairs: "+-" and "-+" to
 // "-", "<>" and code 20 to the not-equal sign (code 254), "--" to "+" or,

@@ -26,7 +26,7 @@ public:
     // given; grammarName keys the variant balancing.
     void GenerateFromText(const std::string& grammarName, const std::string& body);
 
-    // 9: the statement, 1: the solution path, 3: the answer specification.
+    // 9: the statement, 1: the solution path, 3: the answer section.
     std::string Section(int kind) const;
     void BuildAnswers(TEngineAnswer& answers) const;
 

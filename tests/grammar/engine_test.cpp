@@ -144,10 +144,10 @@ TEST_F(EngineTest, EmptyBlockGivesEmptyText) {
 
 TEST_F(EngineTest, Sections) {
     Engine.GenerateFromText("t.gra", Grammar("3*\n0520001....second\n0310001....first\n0790001....task\n0890001....later\n"
-                                             "09*0001....\"x\"5\n0430001....other spec"));
+                                             "09*0001....\"x\"5\n0430001....other answers"));
     EXPECT_EQ(Engine.Section(9), "task");
     EXPECT_EQ(Engine.Section(1), "first\r\nsecond\r\n");
-    EXPECT_EQ(Engine.Section(3), "other spec");
+    EXPECT_EQ(Engine.Section(3), "other answers");
     TEngineAnswer answers;
     Engine.BuildAnswers(answers);
     EXPECT_TRUE(answers.Answers.empty());
