@@ -35,7 +35,6 @@ public:
     }
     TRaw Top() const { return Items_.empty() ? nullptr : Raw(Items_.back()); }
     TRaw Second() const { return HasFewerThanTwo() ? nullptr : Raw(Items_[Items_.size() - 2]); }
-    bool IsEmpty() const { return Items_.empty(); }
     bool HasFewerThanTwo() const { return Items_.size() < 2; }
     const std::vector<TPtr>& Items() const { return Items_; }
 

@@ -52,7 +52,6 @@ public:
     TFormulaLayout& operator=(const TFormulaLayout&) = delete;
 
     void SetCanvas(platform::TCanvas* canvas) { Canvas = canvas; }
-    platform::TCanvas* GetCanvas() const { return Canvas; }
     void SetStepRunner(TStepRunner runner);
     // Called after each stretch before a formula and after each formula.
     void SetProgress(std::function<void()> progress) { Progress = std::move(progress); }

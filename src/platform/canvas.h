@@ -94,9 +94,6 @@ public:
     virtual std::unique_ptr<TPicture> LoadPicture(const std::string& hostPath) = 0;
     // Draws the picture scaled into the box at (x, y) of width by height.
     virtual void DrawPicture(int x, int y, int width, int height, const TPicture& picture) = 0;
-
-    // Dots per inch of the surface (96 on a usual screen).
-    virtual int PixelsPerInch() const { return 96; }
 };
 
 } // namespace platform

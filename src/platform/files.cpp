@@ -49,11 +49,6 @@ fs::path ResolveCase(const fs::path& path) {
 
 void SetDataDirectory(const std::string& hostDir) { DataDir() = hostDir; }
 
-std::string DataDirectory() {
-    if (!DataDir().empty()) return DataDir();
-    std::error_code ec;
-    return fs::current_path(ec).string();
-}
 
 std::string HostPath(std::string_view dataPath) {
     std::string p(dataPath);

@@ -6,10 +6,9 @@
 // relative to the data directory (the program directory of the trainer).
 namespace platform {
 
-// The directory relative data paths resolve against; the current directory
-// until set.
+// Sets the directory relative data paths resolve against; the current
+// directory until set.
 void SetDataDirectory(const std::string& hostDir);
-std::string DataDirectory();
 
 // A data path ("Gra\A01\t1.gra") as a host path. Relative paths join the
 // data directory; where the exact name does not exist, a component that
