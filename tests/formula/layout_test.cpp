@@ -107,6 +107,15 @@ TEST(Layout, HeaderLinesAreBoldAndLargerWithoutDashes) {
     EXPECT_EQ(u.Canvas.Calls.back().Text, "-------x");
 }
 
+// Printer settings with lines 600 pixels wide.
+formula::GlobalStruct PrinterSettings(int pageHeight) {
+    formula::GlobalStruct printer;
+    printer.Mode = formula::lmPrinter;
+    printer.WrapWidth = 600;
+    printer.PageHeight = pageHeight;
+    return printer;
+}
+
 TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
     struct TCase {
         int FormulaChars;
@@ -115,10 +124,7 @@ TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
     };
     for (const TCase& c : {TCase{30, true, 305}, TCase{70, false, 595}}) {
         platform::TTestCanvas canvas;
-        formula::GlobalStruct printer;
-        printer.Mode = formula::lmPrinter;
-        printer.WrapWidth = 600;
-        printer.PageHeight = 100000;
+        formula::GlobalStruct printer = PrinterSettings(100000);
         formula::TFormulaLayout layout(printer);
         layout.SetCanvas(&canvas);
         layout.SetTextSize(20);
@@ -134,10 +140,7 @@ TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
 
 TEST(Layout, PrinterLinesGetTheirOwnBandsAndCompletePages) {
     platform::TTestCanvas canvas;
-    formula::GlobalStruct printer;
-    printer.Mode = formula::lmPrinter;
-    printer.WrapWidth = 600;
-    printer.PageHeight = 50;
+    formula::GlobalStruct printer = PrinterSettings(50);
     formula::TFormulaLayout layout(printer);
     layout.SetCanvas(&canvas);
     layout.SetText("a\r\nb\r\nc");
