@@ -23,6 +23,10 @@ double SineOfSquare(double x, const double* p) { return std::sin(p[0] * x * x); 
 double Exponential(double x, const double* p) { return std::pow(p[0], p[1] * x); }
 double Logarithm(double x, const double* p) { return x > 0 ? std::log(p[1] * x) / std::log(p[0]) : 0.0; }
 
+// The curve families by kind.
+constexpr std::array<GPainter::TEvaluator, GPainter::kKinds> kFamilies = {
+    Sine, Cosine, Tangent, Cotangent, Quadratic, Cubic, Quartic, SineSquared, SineOfSquare, Exponential, Logarithm};
+
 // Keeps the font size for the measures and restores it afterwards.
 class TFontSizeScope {
 public:
@@ -39,15 +43,13 @@ private:
 } // namespace
 
 GPainter::GPainter(platform::TCanvas* canvas, int xMin, int yMin, int xMax, int yMax, bool drawNumbers)
-    : XMin(xMin), YMin(yMin), XMax(xMax), YMax(yMax), DrawNumbers(drawNumbers), Canvas(canvas),
-      Functions{Sine, Cosine, Tangent, Cotangent, Quadratic, Cubic, Quartic, SineSquared, SineOfSquare,
-                Exponential, Logarithm} {}
+    : XMin(xMin), YMin(yMin), XMax(xMax), YMax(yMax), DrawNumbers(drawNumbers), Canvas(canvas) {}
 
 void GPainter::AddCurve(int kind, int xFrom, int yFrom, int xTo, int yTo, const double* coefficients,
                         platform::TColor color) {
     if (kind < 0 || kind >= kKinds) return;
     const int count = kCoefficientCounts[static_cast<std::size_t>(kind)];
-    CurveList.push_back({Functions[static_cast<std::size_t>(kind)], xFrom, yFrom, xTo, yTo,
+    CurveList.push_back({kFamilies[static_cast<std::size_t>(kind)], xFrom, yFrom, xTo, yTo,
                          std::vector<double>(coefficients, coefficients + count), color});
 }
 

@@ -55,6 +55,5 @@ private:
     void DrawCurve(const FunDesc& curve);
 
     platform::TCanvas* Canvas;
-    std::array<TEvaluator, kKinds> Functions;
     std::vector<FunDesc> CurveList;
 };
