@@ -5,6 +5,9 @@
 #include "stats/ui/stat_form.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -97,6 +100,24 @@ private slots:
         QTimer::singleShot(0, [&] { form.accept(); });
         form.ShowTraining(counters, Labels, nullptr);
         QCOMPARE(counters[0].Right, 1);
+    }
+
+    void aLongFileStaysOnScreenWithOnlyTheVerticalBar() {
+        std::vector<TStatRow> rows;
+        for (int r = 0; r < 60; ++r) rows.push_back({"A" + std::to_string(10 + r), Cp("Тема с длинным названием"), r, 1});
+        const fs::path path = Dir / "long.st1";
+        QVERIFY(SaveStatFile(path.string(), rows, ReadStatKey()));
+        TStatForm form(nullptr);
+        form.show();
+        const QRect screen = form.screen()->availableGeometry();
+        form.move(screen.left() + 40, screen.bottom() - form.height());
+        NextFile = QString::fromStdString(path.string());
+        form.Open();
+        QCOMPARE(form.Rows().size(), rows.size());
+        QVERIFY(screen.contains(form.frameGeometry()));
+        auto* box = form.findChild<QScrollArea*>("ScrollBox1");
+        QTRY_VERIFY(box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
     }
 
     void rejectsAMalformedFile_data() {

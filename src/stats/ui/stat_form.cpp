@@ -83,6 +83,7 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     BoxContent_->setAutoFillBackground(true);
     BoxContent_->setPalette(palette);
     Box_->setWidget(BoxContent_);
+    Box_->setWidgetResizable(true);
     Label(BoxContent_, "ТЕМА ЗАДАНИЯ", 10, 8, Qt::black);
     HeadRight_ = Label(BoxContent_, "ВЕРНО", 0, 8, kRightColor);
     HeadWrong_ = Label(BoxContent_, "НЕВЕРНО", 0, 8, kWrongColor);
@@ -116,6 +117,7 @@ void TStatForm::ShowTraining(TTopicCounters& counters, const std::vector<std::st
     const QRect main = mainWindow ? mainWindow->geometry() : screen()->availableGeometry();
     move(std::max(0, main.left() + main.width() / 2 - width() / 2),
          std::max(0, main.top() + main.height() / 2 - height() / 2));
+    KeepOnScreen();
     exec();
     if (Saved_) counters.Zero();
     Saved_ = false;
@@ -176,7 +178,9 @@ void TStatForm::LayOut(int lastTop) {
     const int boxWidth = std::min(WidestName_ < 100 ? 320 : WidestName_ + 220, screenSize.width() - 50);
     const int boxHeight = std::min(lastTop >= 220 ? lastTop + 30 : 250, screenSize.height() - 140);
     Box_->resize(boxWidth, boxHeight);
-    BoxContent_->resize(std::max(boxWidth - 4, HeadWrong_->x() + HeadWrong_->width() + 10), lastTop + 30);
+    // The rows fill the box; a bar appears only for what does not fit, so a
+    // long list gets the vertical bar alone.
+    BoxContent_->setMinimumSize(HeadWrong_->x() + HeadWrong_->width() + 10, lastTop + 30);
     Chart_->setGeometry(kBoxLeft + boxWidth + kChartGap, kBoxTop, kChartWidth, boxHeight);
     Chart_->SetRows(Rows_);
 
@@ -187,6 +191,14 @@ void TStatForm::LayOut(int lastTop) {
     OpenButton_->move(kBoxLeft + 10, buttonTop);
     SaveButton_->move(tableWidth / 2 - kButtonWidth / 2 - 5, buttonTop);
     CloseButton_->move(kBoxLeft + boxWidth - kButtonWidth - 10, buttonTop);
+    if (isVisible()) KeepOnScreen();
+}
+
+void TStatForm::KeepOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - frame.width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - frame.height())));
 }
 
 void TStatForm::Save() {
