@@ -33,7 +33,6 @@ public:
     void ReadNumber(const std::string& text, std::size_t& pos, const std::string& digits) override;
     void ReadName(const std::string& name) override;
     std::string Text() const override { return TextForm(*this); }
-    bool IsNumeric() const override { return false; }
 
 private:
     void Combine(const TDamn& left, const TDamn& right, const TInfoIC& record, char op);

@@ -22,7 +22,6 @@ public:
     void ReadNumber(const std::string& text, std::size_t& pos, const std::string& digits) override;
     void ReadName(const std::string& name) override;
     std::string Text() const override;
-    bool IsNumeric() const override { return true; }
 };
 
 // The number of a value that must be numeric ("TNCT8" otherwise).

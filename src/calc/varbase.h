@@ -43,5 +43,4 @@ public:
     virtual void ReadNumber(const std::string& text, std::size_t& pos, const std::string& digits) = 0;
     virtual void ReadName(const std::string& name) = 0;
     virtual std::string Text() const = 0;
-    virtual bool IsNumeric() const = 0;
 };
