@@ -20,7 +20,6 @@ struct TCanvasCall {
     TColor Color;       // font colour for text, pen colour for lines, brush for fills
     int PenWidth = 0;
     std::uint8_t Style = 0;
-    bool ClearBrush = false;
 };
 
 class TTestPicture : public TPicture {
@@ -76,7 +75,7 @@ public:
 
 private:
     void Record(const char* op, int x1, int y1, int x2, int y2, const std::string& text, TColor colour) {
-        Calls.push_back({op, x1, y1, x2, y2, text, Name, Size, colour, PenW, Style, BrushKind == TBrushStyle::Clear});
+        Calls.push_back({op, x1, y1, x2, y2, text, Name, Size, colour, PenW, Style});
     }
 };
 
