@@ -22,10 +22,7 @@ void TSysUravnActions::Measure(GlobalStruct& s) {
     Left = Top = 0;
     Width = braceWidth;
     Height = y;
-    TArgument& parent = Parent();
-    parent.Width = braceWidth + width;
-    parent.Height = y;
-    parent.Axis = y / 2;
+    SetParentBox(braceWidth + width, y, y / 2);
 }
 
 void TSysUravnActions::Draw(GlobalStruct& s, int dx, int dy) {

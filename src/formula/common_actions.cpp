@@ -64,10 +64,10 @@ void TCommonActions::PlaceAtParent() {
     Top = Parent().Top;
 }
 
-void TCommonActions::FitParentToBox(int axis) {
+void TCommonActions::SetParentBox(int width, int height, int axis) {
     TArgument& parent = Parent();
-    parent.Width = Width;
-    parent.Height = Height;
+    parent.Width = width;
+    parent.Height = height;
     parent.Axis = axis;
 }
 

@@ -35,8 +35,8 @@ protected:
     void DrawTextAndOperands(GlobalStruct& settings, int dx, int dy);
     // An element that fills argument 0 stands where argument 0 stands.
     void PlaceAtParent();
-    // Argument 0 takes the element's own box, with the given axis.
-    void FitParentToBox(int axis);
+    // The box of argument 0, the whole element with its operands.
+    void SetParentBox(int width, int height, int axis);
 };
 
 // A formula without operators: one leaf shown as its text (or the empty set).

@@ -20,10 +20,7 @@ void TDivideActions::Measure(GlobalStruct& s) {
     den.Left = (w - den.Width) / 2;
     den.Top = num.Height + 3 * t;
     Kind = "Binary";
-    TArgument& parent = Parent();
-    parent.Width = w;
-    parent.Height = num.Height + den.Height + 3 * t;
-    parent.Axis = Top;
+    SetParentBox(w, num.Height + den.Height + 3 * t, Top);
 }
 
 void TDivideActions::Draw(GlobalStruct& s, int dx, int dy) {
@@ -102,10 +99,7 @@ bool TPowActions::MeasureAsFunctionPower(GlobalStruct& s) {
     exponent.Top = function->Top;
     base.Left = 0;
     base.Top = exponent.Height / 2;
-    TArgument& parent = Parent();
-    parent.Width = base.Width;
-    parent.Height = base.Top + base.Height;
-    parent.Axis = base.Axis + exponent.Height / 2;
+    SetParentBox(base.Width, base.Top + base.Height, base.Axis + exponent.Height / 2);
     return true;
 }
 

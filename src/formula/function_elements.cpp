@@ -25,10 +25,7 @@ void TFunctionActions::Measure(GlobalStruct& s) {
     const int axis = std::max(arg.Axis, name.H / 2);
     Top = axis - name.H / 2;
     arg.Top = axis - arg.Axis;
-    TArgument& parent = Parent();
-    parent.Width = arg.Left + arg.Width;
-    parent.Height = std::max(arg.Top + arg.Height, Top + name.H);
-    parent.Axis = axis;
+    SetParentBox(arg.Left + arg.Width, std::max(arg.Top + arg.Height, Top + name.H), axis);
 }
 
 void TFunActions::Measure(GlobalStruct& s) {
@@ -41,10 +38,7 @@ void TFunActions::Measure(GlobalStruct& s) {
     const int axis = std::max(name.Axis, arg.Axis);
     name.Top = axis - name.Axis;
     arg.Top = axis - arg.Axis;
-    TArgument& parent = Parent();
-    parent.Width = arg.Left + arg.Width;
-    parent.Height = std::max(name.Top + name.Height, arg.Top + arg.Height);
-    parent.Axis = axis;
+    SetParentBox(arg.Left + arg.Width, std::max(name.Top + name.Height, arg.Top + arg.Height), axis);
 }
 
 void TCommonLogarithmActions::Measure(GlobalStruct& s) {
@@ -65,10 +59,7 @@ void TCommonLogarithmActions::Measure(GlobalStruct& s) {
     base.Left = name.W + 1;
     base.Top = static_cast<int>(Top + 0.7 * name.H);
     arg.Left = name.W + base.Width + Size / 6 + 1;
-    TArgument& parent = Parent();
-    parent.Width = arg.Left + arg.Width;
-    parent.Height = std::max(base.Top + base.Height, arg.Top + arg.Height);
-    parent.Axis = arg.Top + arg.Axis;
+    SetParentBox(arg.Left + arg.Width, std::max(base.Top + base.Height, arg.Top + arg.Height), arg.Top + arg.Axis);
 }
 
 void TPowFunActions::Measure(GlobalStruct& s) {
@@ -91,10 +82,7 @@ void TPowFunActions::Measure(GlobalStruct& s) {
         width = arg->Left + arg->Width;
         height = std::max(height, arg->Top + arg->Height);
     }
-    TArgument& parent = Parent();
-    parent.Width = width;
-    parent.Height = height;
-    parent.Axis = axis;
+    SetParentBox(width, height, axis);
 }
 
 void TPowFunActions::Draw(GlobalStruct& s, int dx, int dy) {
@@ -113,10 +101,7 @@ void TDifFunActions::Measure(GlobalStruct& s) {
     body.Top = marks.Height / 2;
     marks.Left = body.Width;
     marks.Top = 0;
-    TArgument& parent = Parent();
-    parent.Width = body.Width + marks.Width;
-    parent.Height = std::max(body.Top + body.Height, marks.Height);
-    parent.Axis = body.Top + body.Axis;
+    SetParentBox(body.Width + marks.Width, std::max(body.Top + body.Height, marks.Height), body.Top + body.Axis);
 }
 
 void TDifFunActions::Draw(GlobalStruct& s, int dx, int dy) {
@@ -135,10 +120,7 @@ void TExpFunActions::Measure(GlobalStruct& s) {
     Top = exponent.Height < e.H ? exponent.Height / 2 : exponent.Height - e.H / 2;
     exponent.Left = e.W;
     exponent.Top = 0;
-    TArgument& parent = Parent();
-    parent.Width = e.W + exponent.Width;
-    parent.Height = std::max(Top + e.H, exponent.Height);
-    parent.Axis = Top + e.H / 2;
+    SetParentBox(e.W + exponent.Width, std::max(Top + e.H, exponent.Height), Top + e.H / 2);
 }
 
 void TExpFunActions::Draw(GlobalStruct& s, int dx, int dy) {

@@ -14,10 +14,7 @@ void TLowActions::Measure(GlobalStruct& s) {
     base.Left = base.Top = 0;
     index.Left = base.Width;
     index.Top = base.Height - index.Height / 2;
-    TArgument& parent = Parent();
-    parent.Width = base.Width + index.Width;
-    parent.Height = std::max(base.Height, index.Top + index.Height);
-    parent.Axis = base.Axis;
+    SetParentBox(base.Width + index.Width, std::max(base.Height, index.Top + index.Height), base.Axis);
 }
 
 void TDownIndexActions::Measure(GlobalStruct& s) {
@@ -32,10 +29,8 @@ void TDownIndexActions::Measure(GlobalStruct& s) {
         base.Top = -index.Top;
         index.Top = 0;
     }
-    TArgument& parent = Parent();
-    parent.Width = base.Width + index.Width;
-    parent.Height = std::max(base.Top + base.Height, index.Top + index.Height);
-    parent.Axis = base.Top + base.Axis;
+    SetParentBox(base.Width + index.Width, std::max(base.Top + base.Height, index.Top + index.Height),
+                 base.Top + base.Axis);
 }
 
 void TIndexActions::Measure(GlobalStruct& s) {
@@ -56,10 +51,8 @@ void TIndexActions::Measure(GlobalStruct& s) {
         base.Left = 0;
         upper.Left = lower.Left = base.Width;
     }
-    TArgument& parent = Parent();
-    parent.Width = base.Width + column;
-    parent.Height = std::max({base.Top + base.Height, lower.Top + lower.Height, upper.Height});
-    parent.Axis = base.Top + base.Axis;
+    SetParentBox(base.Width + column, std::max({base.Top + base.Height, lower.Top + lower.Height, upper.Height}),
+                 base.Top + base.Axis);
 }
 
 void TIndexActions::Draw(GlobalStruct& s, int dx, int dy) {

@@ -41,10 +41,8 @@ void TLimActions::Measure(GlobalStruct& s) {
     }
     below.Top = Top + name.H;
     ClampTops({&Top, &below.Top, &body.Top}, axis);
-    TArgument& parent = Parent();
-    parent.Width = body.Left + body.Width;
-    parent.Height = std::max({Top + name.H, below.Top + below.Height, body.Top + body.Height});
-    parent.Axis = axis;
+    SetParentBox(body.Left + body.Width, std::max({Top + name.H, below.Top + below.Height, body.Top + body.Height}),
+                 axis);
 }
 
 void TAimsActions::Measure(GlobalStruct& s) {
@@ -62,10 +60,7 @@ void TAimsActions::Measure(GlobalStruct& s) {
     from.Top = axis - from.Axis;
     to.Top = axis - to.Axis;
     Top = axis - arrow.H / 2;
-    TArgument& parent = Parent();
-    parent.Width = to.Left + to.Width;
-    parent.Height = std::max({from.Top + from.Height, to.Top + to.Height, Top + arrow.H});
-    parent.Axis = axis;
+    SetParentBox(to.Left + to.Width, std::max({from.Top + from.Height, to.Top + to.Height, Top + arrow.H}), axis);
 }
 
 void TAimsActions::Draw(GlobalStruct& s, int dx, int dy) {
@@ -110,10 +105,8 @@ void TBigOperatorActions::Measure(GlobalStruct& s) {
     body.Top -= lift / 2;
     axis -= lift / 2;
     ClampTops({&upper.Top, &Top, &lower.Top, &body.Top}, axis);
-    TArgument& parent = Parent();
-    parent.Width = body.Left + body.Width;
-    parent.Height = std::max({Top + sign.H, lower.Top + lower.Height, body.Top + body.Height});
-    parent.Axis = axis;
+    SetParentBox(body.Left + body.Width, std::max({Top + sign.H, lower.Top + lower.Height, body.Top + body.Height}),
+                 axis);
 }
 
 void TBigOperatorActions::Place(GlobalStruct&, TMyTree&) { PlaceOperands(ArgumentCount() - 1); }
@@ -190,10 +183,7 @@ void TAfterIntActions::Measure(GlobalStruct& s) {
     upper.Left = lower.Left = body.Width + BarThickness + 4 * (Size / 3);
     upper.Top = 0;
     lower.Top = barHeight - lower.Height;
-    TArgument& parent = Parent();
-    parent.Width = upper.Left + std::max(upper.Width, lower.Width);
-    parent.Height = barHeight;
-    parent.Axis = body.Top + body.Axis;
+    SetParentBox(upper.Left + std::max(upper.Width, lower.Width), barHeight, body.Top + body.Axis);
 }
 
 void TAfterIntActions::Draw(GlobalStruct& s, int dx, int dy) {

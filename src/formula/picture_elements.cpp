@@ -68,7 +68,7 @@ void TPictureActions::Measure(GlobalStruct& s) {
     Width = static_cast<int>(f * Picture->Width());
     Height = static_cast<int>(f * Picture->Height());
     Axis = Height / 2;
-    FitParentToBox(Axis);
+    SetParentBox(Width, Height, Axis);
 }
 
 void TPictureActions::Draw(GlobalStruct&, int dx, int dy) {
@@ -102,7 +102,7 @@ void TGraphicActions::Measure(GlobalStruct&) {
     Height = GraphPainter->Height();
     Axis = Height / 2;
     Left = Top = 0;
-    FitParentToBox(Axis);
+    SetParentBox(Width, Height, Axis);
 }
 
 void TGraphicActions::Draw(GlobalStruct&, int dx, int dy) {

@@ -18,10 +18,7 @@ void TSqrtActions::MeasureSign(GlobalStruct& s) {
     radicand.Top = 4 * p;
     Left = 0;
     Top = 2 * p;
-    TArgument& parent = Parent();
-    parent.Width = Width + p;
-    parent.Height = radicand.Height + 4 * p;
-    parent.Axis = radicand.Axis + 4 * p;
+    SetParentBox(Width + p, radicand.Height + 4 * p, radicand.Axis + 4 * p);
 }
 
 void TSqrtActions::Measure(GlobalStruct& s) {

@@ -28,11 +28,8 @@ void TGlyphActions::Measure(GlobalStruct&) {
     Width = box.W;
     Height = box.H;
     Left = Top = 0;
-    TArgument& parent = Parent();
-    parent.Width = box.W;
-    parent.Height = box.H;
-    parent.Axis = box.H / 2;
-    if (GlyphKind != "Infinity") parent.Kind = GlyphKind;
+    SetParentBox(box.W, box.H, box.H / 2);
+    if (GlyphKind != "Infinity") Parent().Kind = GlyphKind;
 }
 
 void TGlyphActions::Draw(GlobalStruct&, int dx, int dy) { DrawGlyph(*Canvas, Left - dx, Top - dy, Glyph, Size); }
@@ -64,10 +61,7 @@ void TSignBeforeActions::Measure(GlobalStruct& s) {
     const int bottom = std::max(arg.Height, sign.H);
     Top = bottom - sign.H;
     arg.Top = bottom - arg.Height;
-    TArgument& parent = Parent();
-    parent.Width = arg.Left + arg.Width;
-    parent.Height = bottom;
-    parent.Axis = arg.Top + arg.Axis;
+    SetParentBox(arg.Left + arg.Width, bottom, arg.Top + arg.Axis);
 }
 
 void TSignBeforeActions::Draw(GlobalStruct& s, int dx, int dy) {
@@ -91,10 +85,7 @@ void TCommonTextActions::Measure(GlobalStruct& s) {
         x += piece.Width;
         height = std::max(height, piece.Height);
     }
-    TArgument& parent = Parent();
-    parent.Width = x;
-    parent.Height = height;
-    parent.Axis = height / 2;
+    SetParentBox(x, height, height / 2);
 }
 
 void TColorRectangleActions::Measure(GlobalStruct&) {
@@ -103,7 +94,7 @@ void TColorRectangleActions::Measure(GlobalStruct&) {
     Width = 3 * Size;
     Height = 2 * Size;
     Parent().Kind = " ";
-    FitParentToBox(Size);
+    SetParentBox(Width, Height, Size);
 }
 
 void TColorRectangleActions::Draw(GlobalStruct&, int dx, int dy) {
