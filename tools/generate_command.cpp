@@ -47,7 +47,7 @@ std::string WithLineFeeds(const std::string& text) {
 
 void PrintJson(const TEngine& engine, const TEngineAnswer& answers) {
     std::string line = "{\"kind\":" + std::to_string(engine.PanelKind) + ",\"statement\":" + JsonString(engine.Section(9)) +
-                       ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_section\":" + JsonString(engine.Section(3)) +
+                       ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_spec\":" + JsonString(engine.Section(3)) +
                        ",\"answers\":[";
     for (std::size_t i = 0; i < answers.Answers.size(); ++i)
         line += std::string(i ? "," : "") + "{\"text\":" + JsonString(answers.Answers[i].Text) +
@@ -111,7 +111,7 @@ const TCommandRegistration kGenerate{{
                 "  --seed N     fixed random seed, so a run repeats\n"
                 "  --times K    how many tasks\n"
                 "  --json       one JSON object a task, a line each: kind, statement,\n"
-                "               solution, answer_section, answers [{text, value}], definitions\n"
+                "               solution, answer_spec, answers [{text, value}], definitions\n"
                 "  --source     GRAMMAR is a UTF-8 source as kept in content/ (converted\n"
                 "               and enciphered in memory as the build does)\n"
                 "  --data DIR   the data directory: GRAMMAR may be a data path such as\n"

@@ -8,7 +8,8 @@ include(${SOURCE_DIR}/cmake/OrbelinToolTest.cmake)
 run_tool(0 "\"kind\":0" generate --source --json --seed 3 --times 2 --key ${keys} ${sample})
 string(REGEX MATCHALL "\"value\":\"(7|9|11)\"" values "${output}")
 list(LENGTH values count)
-if(NOT count EQUAL 2 OR NOT output MATCHES "Найдите" OR NOT output MATCHES "Вычислите")
+if(NOT count EQUAL 2 OR NOT output MATCHES "Найдите" OR NOT output MATCHES "Вычислите"
+   OR NOT output MATCHES "\"statement\":.*\"solution\":.*\"answer_spec\":.*\"answers\":.*\"definitions\":")
   message(FATAL_ERROR "unexpected tasks:\n${output}")
 endif()
 
