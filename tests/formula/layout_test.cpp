@@ -8,6 +8,7 @@ using formula::TArgument;
 using formula::TBinaryActions;
 using formula::TCommonActions;
 using formula::TEndString;
+using formula::TBeginFormula;
 using formula::TSkobki;
 using formula::TText;
 using formula::TTextAsFormula;
@@ -92,6 +93,12 @@ TEST(Layout, ColourMarkersSwitchFromNavy) {
     EXPECT_EQ(pieces[0], (std::pair<std::string, platform::TColor>{"x", platform::kBlue}));
     EXPECT_EQ(pieces[1], (std::pair<std::string, platform::TColor>{"y;z", platform::kNavy}));
     EXPECT_EQ(canvas.FontColor(), platform::kNavy);
+}
+
+TEST(Layout, ColourMarkersTakeNoWidth) {
+    TLaidOut marked("*ab*#c#$<x>$"), plain("abc$<x>$");
+    EXPECT_EQ(marked.Nth<TText>().Width, plain.Nth<TText>().Width);
+    EXPECT_EQ(marked.Nth<TBeginFormula>().Root->Left, plain.Nth<TBeginFormula>().Root->Left);
 }
 
 TEST(Layout, HeaderLinesAreBoldAndLargerWithoutDashes) {
