@@ -112,6 +112,17 @@ TEST(Elements, ExponentOverlapsTheBase) {
     EXPECT_EQ(exponent.Left, base.Left + base.Width);
 }
 
+TEST(Elements, ExponentWithALogarithmSitsLikeAPlainOne) {
+    // The logarithm's base hangs below the exponent's axis; only the part
+    // mirrored about the axis overlaps the base, by 7 as in x^2.
+    TLaidOut t("$<3^(2*log(3,7))>$");
+    const auto& pow = t.Nth<TPowActions>();
+    const TArgument& base = *pow.ArgumentAt(1);
+    const TArgument& exponent = *pow.ArgumentAt(2);
+    ASSERT_GT(exponent.Height, 2 * exponent.Axis + 1);
+    EXPECT_EQ(exponent.Top + 2 * exponent.Axis + 1 - base.Top, 7);
+}
+
 int Drawn(TLaidOut& t, const std::string& text) {
     t.Layout.Redraw(0, 0, 1000);
     int n = 0;
