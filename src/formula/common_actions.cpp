@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace formula {
 
@@ -177,15 +178,7 @@ bool NeedsTallBrackets(const std::string& outer) {
     return false;
 }
 
-int TallGlyphSize(int s) {
-    int g = s + 8;
-    if (s == 0 || s == 2 || s == 4 || s == 10 || s == 16) g = s + 9;
-    if (g > 66) return 72;
-    if (g >= 61) return 66;
-    if (g >= 55) return 60;
-    if (g >= 49) return 54;
-    return g;
-}
+int TallBracketWidth(int s) { return s / 3 + 2; }
 
 TSkobki::TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size)
     : TCommonActions("()", std::move(arguments), canvas, size) {}
@@ -237,16 +230,16 @@ void TSkobki::MeasureTall() {
         bracketHeight = 2 * (h - a);
         inner.Top = h - 2 * a - 1;
     }
-    GlyphSize = TallGlyphSize(Size);
-    const int bw = MeasureGlyph(*Canvas, gBraceTop, GlyphSize).W;
+    const int bw = TallBracketWidth(Size);
     const int m = Size / 6;
+    const int pad = Size / 10; // keeps a fraction bar off the bracket
     Kind = "BigSkobki";
     Top = Top2 = 1;
     Left = m;
-    inner.Left = m + bw;
-    Left2 = bw + inner.Width + m;
+    inner.Left = m + bw + pad;
+    Left2 = bw + inner.Width + m + 2 * pad;
     outer.Height = bracketHeight;
-    outer.Width = inner.Width + 2 * bw + 2 * m;
+    outer.Width = inner.Width + 2 * bw + 2 * m + 2 * pad;
     outer.Axis = inner.Axis + inner.Top;
     Width = bw;
     Height = bracketHeight;
@@ -275,15 +268,37 @@ void TSkobki::Draw(GlobalStruct& s, int dx, int dy) {
 }
 
 void TSkobki::DrawTall(GlobalStruct& s, int x0, int y0) {
-    DrawTallBracket(*Canvas, s, x0, y0, Height, GlyphSize, false);
-    DrawTallBracket(*Canvas, s, Left2 - (Left - x0), y0, Height, GlyphSize, true);
+    DrawTallBracket(*Canvas, s, x0, y0, Width, Height + 2, Size, false);
+    DrawTallBracket(*Canvas, s, Left2 - (Left - x0), y0, Width, Height + 2, Size, true);
 }
 
-void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int height, int glyphSize,
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int width, int height, int size,
                      bool closing) {
-    const std::vector<unsigned char> pieces =
-        closing ? std::vector<unsigned char>{gClosingTop, gClosingBottom} : std::vector<unsigned char>{gBraceTop, gBraceBottom};
-    DrawPieces(canvas, s, x, y, height + 2, glyphSize, pieces);
+    // The outer edge is a parabola from the ends (at the far side of the
+    // box) to the middle (at the near side); the inner edge runs the
+    // stroke's thickness inside it, thinning to one pixel at the ends.
+    const int thick = std::max(LineThickness(size), 1) + (size > 20 ? 1 : 0);
+    const int steps = std::max(8, height / 3);
+    const double depth = width - 1 - thick;
+    std::vector<platform::TPoint> outer, inner;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = 2.0 * i / steps - 1, bow = 1 - u * u;
+        const double out = depth * (1 - bow), in = out + 1 + (thick - 1) * bow;
+        const int py = y + static_cast<int>(std::lround(static_cast<double>(height) * i / steps));
+        auto at = [&](double dxIn) { return static_cast<int>(std::lround(closing ? x + width - 1 - dxIn : x + dxIn)); };
+        outer.push_back({at(out), py});
+        inner.push_back({at(in), py});
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    const platform::TBrushStyle brushStyle = canvas.BrushStyle();
+    const platform::TColor brushColor = canvas.BrushColor();
+    canvas.SetPenColor(s.FormulaColor);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(platform::TBrushStyle::Solid);
+    canvas.SetBrushColor(s.FormulaColor);
+    canvas.Polygon(outer);
+    canvas.SetBrushStyle(brushStyle);
+    canvas.SetBrushColor(brushColor);
 }
 
 } // namespace formula

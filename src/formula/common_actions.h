@@ -77,7 +77,7 @@ protected:
 };
 
 // Parentheses written in the markup: [outer, inner]. Tall ones are built
-// from symbol pieces when the group holds a fraction outside exponents.
+// as drawn crescents when the group holds a fraction outside exponents.
 class TSkobki : public TCommonActions {
 public:
     TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
@@ -85,8 +85,6 @@ public:
     void Draw(GlobalStruct& settings, int dx, int dy) override;
     void Measure(GlobalStruct& settings) override;
     void Place(GlobalStruct&, TMyTree&) override;
-
-    int GlyphSize = 0; // tall brackets: size of the pieces
 
 private:
     void MeasureSmall();
@@ -103,12 +101,12 @@ bool NeedsTallBrackets(const std::string& outerText);
 bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner, const std::string& open,
                          int glyphSize);
 
-// Size of the pieces of tall brackets around content of size s.
-int TallGlyphSize(int size);
+// Width of a tall bracket around content of size s.
+int TallBracketWidth(int size);
 
-// Draws a tall bracket from two hook pieces joined by a stroke, inside the
-// box (x, y, height); `closing` picks the right-hand pieces.
-void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height,
-                     int glyphSize, bool closing);
+// Draws a tall round bracket as a crescent, thickest in the middle, filling
+// the box (x, y, width, height); `closing` turns it to the left.
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int width, int height,
+                     int size, bool closing);
 
 } // namespace formula

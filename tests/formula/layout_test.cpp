@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using formula::TArgument;
 using formula::TBinaryActions;
 using formula::TCommonActions;
@@ -76,6 +78,24 @@ TEST(Layout, TallBracketsOnlyAroundFractionsOutsideExponents) {
              {"$<(a/b)+1>$", "BigSkobki"}, {"$<(a^(1/2))+1>$", "SmallSkobki"}, {"$<(x)+1>$", "SmallSkobki"}}) {
         TLaidOut t(markup);
         EXPECT_EQ(t.Nth<TSkobki>().Kind, kind) << markup;
+    }
+}
+
+TEST(Layout, TallBracketsAreCrescentsInsideTheirBox) {
+    TLaidOut t("$<(1/2)>$", 28);
+    t.Layout.Redraw(0, 0, 1000);
+    ASSERT_EQ(t.Canvas.CountOf("Polygon"), 2);
+    const TArgument& outer = *t.Nth<TSkobki>().ArgumentAt(0);
+    const TArgument& inner = *t.Nth<TSkobki>().ArgumentAt(1);
+    for (const auto& c : t.Canvas.Calls) {
+        if (c.Op != "Polygon") continue;
+        EXPECT_EQ(c.Color, platform::kBlack);
+        std::istringstream points(c.Text);
+        for (int x, y; points >> x && points.ignore() && points >> y;) {
+            EXPECT_GE(x, outer.Left);
+            EXPECT_LT(x, outer.Left + outer.Width);
+            EXPECT_TRUE(x < inner.Left || x >= inner.Left + inner.Width) << "bracket over the content at x " << x;
+        }
     }
 }
 
