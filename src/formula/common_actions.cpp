@@ -115,13 +115,13 @@ void TBinaryLayout::Measure(GlobalStruct& s) {
     left.Left = 0;
     if (unary) {
         Left = left.Width;
-        right.Left = gap + left.Width + op.W;
+        right.Left = UnaryGap() + left.Width + op.W;
     } else {
         Left = left.Width + gap;
         right.Left = left.Width + op.W + 2 * gap;
     }
     TArgument& parent = Parent();
-    parent.Width = left.Width + op.W + right.Width + (unary ? gap : 2 * gap);
+    parent.Width = left.Width + op.W + right.Width + (unary ? UnaryGap() : 2 * gap);
     if (left.Axis < right.Axis) {
         Top = right.Axis - op.H / 2;
         left.Top = right.Axis - left.Axis;

@@ -60,6 +60,8 @@ protected:
     // (x, y) is the top-left corner of the operator box on the surface.
     virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
     virtual int Gap() const { return (Size - 6) / 2; }
+    // Between a sign without left operand and its operand.
+    virtual int UnaryGap() const { return Gap(); }
 
 private:
     bool UnaryVariant;

@@ -123,6 +123,17 @@ TEST(Elements, ExponentWithALogarithmSitsLikeAPlainOne) {
     EXPECT_EQ(exponent.Top + 2 * exponent.Axis + 1 - base.Top, 7);
 }
 
+TEST(Elements, UnaryMinusStandsCloseToItsOperand) {
+    for (auto [size, gap] : std::vector<std::pair<int, int>>{{14, 1}, {28, 2}}) {
+        TLaidOut t("$<x=-5>$", size);
+        const auto& minus = t.Nth<TMinusActions>();
+        EXPECT_EQ(minus.ArgumentAt(2)->Left - (minus.Left + minus.Width), gap) << size;
+    }
+    TLaidOut t("$<a-b>$");
+    const auto& binary = t.Nth<TMinusActions>();
+    EXPECT_EQ(binary.ArgumentAt(2)->Left - (binary.Left + binary.Width), 4);
+}
+
 int Drawn(TLaidOut& t, const std::string& text) {
     t.Layout.Redraw(0, 0, 1000);
     int n = 0;
