@@ -219,8 +219,11 @@ void TSkobki::MeasureSmall() {
 }
 
 void TSkobki::MeasureTall() {
-    TArgument& outer = Parent();
-    TArgument& inner = Operand(1);
+    Kind = "BigSkobki";
+    LayOutTallBrackets(*this, Parent(), Operand(1));
+}
+
+void LayOutTallBrackets(TCommonActions& e, TArgument& outer, TArgument& inner) {
     const int a = inner.Axis, h = inner.Height;
     int bracketHeight;
     if (h - a < a) {
@@ -230,19 +233,18 @@ void TSkobki::MeasureTall() {
         bracketHeight = 2 * (h - a);
         inner.Top = h - 2 * a - 1;
     }
-    const int bw = TallBracketWidth(Size);
-    const int m = Size / 6;
-    const int pad = Size / 10; // keeps a fraction bar off the bracket
-    Kind = "BigSkobki";
-    Top = Top2 = 1;
-    Left = m;
+    const int bw = TallBracketWidth(e.Size);
+    const int m = e.Size / 6;
+    const int pad = e.Size / 10; // keeps a fraction bar off the bracket
+    e.Top = e.Top2 = 1;
+    e.Left = m;
     inner.Left = m + bw + pad;
-    Left2 = bw + inner.Width + m + 2 * pad;
+    e.Left2 = bw + inner.Width + m + 2 * pad;
     outer.Height = bracketHeight;
     outer.Width = inner.Width + 2 * bw + 2 * m + 2 * pad;
     outer.Axis = inner.Axis + inner.Top;
-    Width = bw;
-    Height = bracketHeight;
+    e.Width = bw;
+    e.Height = bracketHeight;
 }
 
 void TSkobki::Place(GlobalStruct&, TMyTree&) {

@@ -103,6 +103,10 @@ bool NeedsTallBrackets(const std::string& outerText);
 bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner, const std::string& open,
                          int glyphSize);
 
+// Lays out tall brackets of equal halves above and below the content's
+// axis around inner; the element keeps the bracket box.
+void LayOutTallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner);
+
 // Width of a tall bracket around content of size s.
 int TallBracketWidth(int size);
 

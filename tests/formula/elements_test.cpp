@@ -159,6 +159,17 @@ TEST(Elements, AbsoluteValueBarsGrowAroundFractions) {
     EXPECT_EQ(TLaidOut("$<Abs(x)>$").Nth<TAbsActions>().Kind, "SmallAbs");
 }
 
+TEST(Elements, BracketKeywordsGrowAroundTallContent) {
+    TLaidOut tall("$<RSkobki(ь/2,ь)>$"), low("$<RSkobki(0,1)>$");
+    const auto& brackets = tall.Nth<TRoundSkobkiActions>();
+    EXPECT_EQ(brackets.ArgumentAt(0)->Kind, "GlobalSkobki()");
+    EXPECT_GE(brackets.Height, brackets.ArgumentAt(1)->Height);
+    tall.Layout.Redraw(0, 0, 1000);
+    EXPECT_EQ(tall.Canvas.CountOf("Polygon"), 2);
+    EXPECT_EQ(Drawn(low, "("), 1);
+    EXPECT_EQ(low.Canvas.CountOf("Polygon"), 0);
+}
+
 TEST(Elements, ColourRectangleIsABlueFramedBox) {
     TLaidOut t("$<ColorRectangle(2)>$");
     t.Layout.Redraw(0, 0, 1000);
