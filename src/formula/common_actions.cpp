@@ -83,7 +83,9 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
     if (const unsigned char symbol = SymbolOf(Text)) {
-        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
+        // Raised as an operand draws π and ∞, so a lone one matches them.
+        const int raise = symbol == gEmptySet ? 0 : arg.Height / 8;
+        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy - raise, symbol, arg.Size);
         return;
     }
     Canvas->SetFontSize(arg.Size);

@@ -1,5 +1,7 @@
 #include "formula/actions.h"
 #include "formula/elements.h"
+#include "formula/glyphs.h"
+#include "formula/line_objects.h"
 #include "formula/my_error.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -168,6 +170,18 @@ TEST(Elements, BracketKeywordsGrowAroundTallContent) {
     EXPECT_EQ(tall.Canvas.CountOf("Polygon"), 2);
     EXPECT_EQ(Drawn(low, "("), 1);
     EXPECT_EQ(low.Canvas.CountOf("Polygon"), 0);
+}
+
+TEST(Elements, LonePiIsDrawnAsAnOperandPi) {
+    auto piOffset = [](const char* markup) {
+        TLaidOut t(markup);
+        t.Layout.Redraw(0, 0, 1000);
+        const int root = t.Nth<TBeginFormula>().Root->Top;
+        for (const auto& c : t.Canvas.Calls)
+            if (c.Op == "Text" && c.Font == kSymbolFace) return std::pair{c.Y1 - root, c.Size};
+        return std::pair{0, 0};
+    };
+    EXPECT_EQ(piOffset("$<ь>$"), piOffset("$<Text(ь)>$"));
 }
 
 TEST(Elements, ColourRectangleIsABlueFramedBox) {
