@@ -136,6 +136,15 @@ TEST(Elements, UnaryMinusStandsCloseToItsOperand) {
     EXPECT_EQ(binary.ArgumentAt(2)->Left - (binary.Left + binary.Width), 4);
 }
 
+TEST(Elements, ExponentIsOneLevelBelowItsBase) {
+    for (auto [size, base, exponent] : std::vector<std::tuple<int, int, int>>{{28, 15, 9}, {14, 8, 6}}) {
+        TLaidOut t("$<log(3^2,x)>$", size);
+        const auto& pow = t.Nth<TPowActions>();
+        EXPECT_EQ(pow.ArgumentAt(1)->Size, base) << size;
+        EXPECT_EQ(pow.ArgumentAt(2)->Size, exponent) << size;
+    }
+}
+
 int Drawn(TLaidOut& t, const std::string& text) {
     t.Layout.Redraw(0, 0, 1000);
     int n = 0;
