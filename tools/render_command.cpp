@@ -22,9 +22,9 @@ namespace {
 
 const char* kHelp =
     "usage: orbelin-tool render [--size N] [--out FILE.png] [--dump] [--data DIR] (--text MARKUP | FILE)\n"
-    "Lays the UTF-8 markup out as a screen view does (white background, default\n"
-    "colours, text and formula size N, 14 by default) and writes a PNG (render.png\n"
-    "by default). --dump prints the objects in list order, tab-separated: class,\n"
+    "Lays the UTF-8 markup out as a screen view does (white background,\n"
+    "navy text, black formulas, text and formula size N, 14 by default) and\n"
+    "writes a PNG (render.png by default). --dump prints the objects in list order, tab-separated: class,\n"
     "kind, text, left, top, width, height, axis. --data names the data tree whose\n"
     "Fonts and Picture folders are used (the staged math tree by default).\n"
     "Line feeds of the input become line ends. A markup error prints the\n"
@@ -101,6 +101,14 @@ void DumpObjects(formula::TFormulaLayout& layout) {
     }
 }
 
+// The trainer's views start text in navy and formulas in black; the colour
+// markers of a text line toggle against navy, so the picture only matches
+// the views with the same start.
+void UseViewColours(formula::GlobalStruct& settings) {
+    settings.TextColor = platform::kNavy;
+    settings.FormulaColor = platform::kBlack;
+}
+
 int Render(const std::vector<std::string>& args) {
     TOptions o;
     std::string error;
@@ -123,6 +131,7 @@ int Render(const std::vector<std::string>& args) {
     layout.SetCanvas(&canvas);
     layout.SetTextSize(o.Size);
     layout.SetFormulaSize(o.Size);
+    UseViewColours(layout.Settings());
     layout.Settings().ShowMessage = [](const std::string& text, const std::string& caption) {
         std::cerr << platform::ToUtf8(caption) << ' ' << platform::ToUtf8(text) << '\n';
     };

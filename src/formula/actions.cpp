@@ -4,6 +4,8 @@
 #include "formula/my_tree.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace formula {
 
 namespace {
@@ -75,7 +77,11 @@ public:
 
 protected:
     std::string RightText(const std::string& text) const override { return StripGroup(text); }
-    int RightSize(const TMyTree& tree, int) const override { return ReducedSize(tree.FormulaSize); }
+    // One level below its base, so a power in a logarithm's base still reads
+    // as a power; never below 6 points, where digits stop being legible.
+    int RightSize(const TMyTree& tree, int s) const override {
+        return std::max(6, ReducedSize(std::min(s, tree.FormulaSize)));
+    }
 };
 
 // How a keyword prototype turns its operand into arguments.

@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace formula {
 
 namespace {
@@ -67,17 +69,17 @@ void TDifActions::DrawOperator(GlobalStruct&, int x, int y) {
 TMinusActions::TMinusActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, true) {}
 
-TBox TMinusActions::OperatorBox() { return MeasureText(*Canvas, "-", Size); }
+TBox TMinusActions::OperatorBox() { return MeasureText(*Canvas, "+", Size); }
 
 void TMinusActions::DrawOperator(GlobalStruct& s, int x0, int y) {
-    const int t = LineThickness(Size);
-    if (t == 0) return;
+    if (Size <= 0) return;
+    const int t = std::max(1, Size / 14); // as heavy as the plus sign's bar
+    Canvas->SetFontSize(Size);
+    const platform::TRect plus = Canvas->InkBounds("+");
+    const int bar = y + (plus.Top + plus.Bottom) / 2 - t / 2;
     Canvas->SetPenColor(s.FormulaColor);
     Canvas->SetPenWidth(t);
-    const int mid = y + Height / 2;
-    if (t == 1) Canvas->Line(x0, mid, x0 + Width, mid);
-    else if (t == 2) Canvas->Line(x0 + 1, mid + 1, x0 + Width - 1, mid + 1);
-    else Canvas->Line(x0 + 2, mid + 1, x0 + Width - 3, mid + 1);
+    Canvas->Line(x0 + plus.Left, bar, x0 + plus.Right, bar);
     Canvas->SetPenWidth(1);
 }
 

@@ -64,7 +64,8 @@ protected:
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
 };
 
-// "-": a stroke as long as the minus character.
+// "-": a stroke as wide as the plus sign, at the height of its bar; a
+// sign without left operand stands close to its operand.
 class TMinusActions : public TBinaryLayout {
 public:
     TMinusActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
@@ -72,6 +73,7 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
+    int UnaryGap() const override { return Size / 12; }
 };
 
 // "*": a centred dot, no gaps.

@@ -14,7 +14,8 @@ public:
     int BarThickness = 0;
 };
 
-// The bracket keywords: a pair of glyphs at the element's size.
+// The bracket keywords: a pair of glyphs at the element's size, drawn tall
+// around content that is taller than the glyph.
 class TGlyphBracketsActions : public TCommonActions {
 public:
     TGlyphBracketsActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
@@ -23,6 +24,8 @@ public:
     void Place(GlobalStruct&, TMyTree&) override;
 
 private:
+    bool Tall = false;
+    void DrawTall(GlobalStruct& settings, char bracket, int x, int y, bool closing);
     std::string Open() const { return Text.substr(0, 1); }
     std::string Close() const { return Text.substr(1, 1); }
 };

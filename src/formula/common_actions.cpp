@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace formula {
 
@@ -95,7 +96,9 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
     if (const unsigned char symbol = SymbolOf(Text)) {
-        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
+        // Raised as an operand draws π and ∞, so a lone one matches them.
+        const int raise = symbol == gEmptySet ? 0 : arg.Height / 8;
+        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy - raise, symbol, arg.Size);
         return;
     }
     Canvas->SetFontSize(arg.Size);
@@ -127,13 +130,13 @@ void TBinaryLayout::Measure(GlobalStruct& s) {
     left.Left = 0;
     if (unary) {
         Left = left.Width;
-        right.Left = gap + left.Width + op.W;
+        right.Left = UnaryGap() + left.Width + op.W;
     } else {
         Left = left.Width + gap;
         right.Left = left.Width + op.W + 2 * gap;
     }
     TArgument& parent = Parent();
-    parent.Width = left.Width + op.W + right.Width + (unary ? gap : 2 * gap);
+    parent.Width = left.Width + op.W + right.Width + (unary ? UnaryGap() : 2 * gap);
     if (left.Axis < right.Axis) {
         Top = right.Axis - op.H / 2;
         left.Top = right.Axis - left.Axis;
@@ -190,15 +193,7 @@ bool NeedsTallBrackets(const std::string& outer) {
     return false;
 }
 
-int TallGlyphSize(int s) {
-    int g = s + 8;
-    if (s == 0 || s == 2 || s == 4 || s == 10 || s == 16) g = s + 9;
-    if (g > 66) return 72;
-    if (g >= 61) return 66;
-    if (g >= 55) return 60;
-    if (g >= 49) return 54;
-    return g;
-}
+int TallBracketWidth(int s) { return s / 3 + 2; }
 
 TSkobki::TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size)
     : TCommonActions("()", std::move(arguments), canvas, size) {}
@@ -249,22 +244,24 @@ void TSkobki::MeasureSmall() {
 }
 
 void TSkobki::MeasureTall() {
-    TArgument& outer = Parent();
-    TArgument& inner = Operand(1);
-    const int bracketHeight = CentreOnAxis(inner);
-    GlyphSize = TallGlyphSize(Size);
-    const int bw = MeasureGlyph(*Canvas, gBraceTop, GlyphSize).W;
-    const int m = Size / 6;
     Kind = "BigSkobki";
-    Top = Top2 = 1;
-    Left = m;
-    inner.Left = m + bw;
-    Left2 = bw + inner.Width + m;
+    LayOutTallBrackets(*this, Parent(), Operand(1));
+}
+
+void LayOutTallBrackets(TCommonActions& e, TArgument& outer, TArgument& inner) {
+    const int bracketHeight = CentreOnAxis(inner);
+    const int bw = TallBracketWidth(e.Size);
+    const int m = e.Size / 6;
+    const int pad = e.Size / 10; // keeps a fraction bar off the bracket
+    e.Top = e.Top2 = 1;
+    e.Left = m;
+    inner.Left = m + bw + pad;
+    e.Left2 = bw + inner.Width + m + 2 * pad;
     outer.Height = bracketHeight;
-    outer.Width = inner.Width + 2 * bw + 2 * m;
+    outer.Width = inner.Width + 2 * bw + 2 * m + 2 * pad;
     outer.Axis = inner.Axis + inner.Top;
-    Width = bw;
-    Height = bracketHeight;
+    e.Width = bw;
+    e.Height = bracketHeight;
 }
 
 void TSkobki::Place(GlobalStruct&, TMyTree&) {
@@ -290,15 +287,37 @@ void TSkobki::Draw(GlobalStruct& s, int dx, int dy) {
 }
 
 void TSkobki::DrawTall(GlobalStruct& s, int x0, int y0) {
-    DrawTallBracket(*Canvas, s, x0, y0, Height, GlyphSize, false);
-    DrawTallBracket(*Canvas, s, Left2 - (Left - x0), y0, Height, GlyphSize, true);
+    DrawTallBracket(*Canvas, s, x0, y0, Width, Height + 2, Size, false);
+    DrawTallBracket(*Canvas, s, Left2 - (Left - x0), y0, Width, Height + 2, Size, true);
 }
 
-void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int height, int glyphSize,
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& s, int x, int y, int width, int height, int size,
                      bool closing) {
-    const std::vector<unsigned char> pieces =
-        closing ? std::vector<unsigned char>{gClosingTop, gClosingBottom} : std::vector<unsigned char>{gBraceTop, gBraceBottom};
-    DrawPieces(canvas, s, x, y, height + 2, glyphSize, pieces);
+    // The outer edge is a parabola from the ends (at the far side of the
+    // box) to the middle (at the near side); the inner edge runs the
+    // stroke's thickness inside it, thinning to one pixel at the ends.
+    const int thick = std::max(LineThickness(size), 1) + (size > 20 ? 1 : 0);
+    const int steps = std::max(8, height / 3);
+    const double depth = width - 1 - thick;
+    std::vector<platform::TPoint> outer, inner;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = 2.0 * i / steps - 1, bow = 1 - u * u;
+        const double out = depth * (1 - bow), in = out + 1 + (thick - 1) * bow;
+        const int py = y + static_cast<int>(std::lround(static_cast<double>(height) * i / steps));
+        auto at = [&](double dxIn) { return static_cast<int>(std::lround(closing ? x + width - 1 - dxIn : x + dxIn)); };
+        outer.push_back({at(out), py});
+        inner.push_back({at(in), py});
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    const platform::TBrushStyle brushStyle = canvas.BrushStyle();
+    const platform::TColor brushColor = canvas.BrushColor();
+    canvas.SetPenColor(s.FormulaColor);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(platform::TBrushStyle::Solid);
+    canvas.SetBrushColor(s.FormulaColor);
+    canvas.Polygon(outer);
+    canvas.SetBrushStyle(brushStyle);
+    canvas.SetBrushColor(brushColor);
 }
 
 } // namespace formula

@@ -66,6 +66,8 @@ protected:
     // (x, y) is the top-left corner of the operator box on the surface.
     virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
     virtual int Gap() const { return (Size - 6) / 2; }
+    // Between a sign without left operand and its operand.
+    virtual int UnaryGap() const { return Gap(); }
 
 private:
     bool UnaryVariant;
@@ -83,7 +85,7 @@ protected:
 };
 
 // Parentheses written in the markup: [outer, inner]. Tall ones are built
-// from symbol pieces when the group holds a fraction outside exponents.
+// as drawn crescents when the group holds a fraction outside exponents.
 class TSkobki : public TCommonActions {
 public:
     TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
@@ -91,8 +93,6 @@ public:
     void Draw(GlobalStruct& settings, int dx, int dy) override;
     void Measure(GlobalStruct& settings) override;
     void Place(GlobalStruct&, TMyTree&) override;
-
-    int GlyphSize = 0; // tall brackets: size of the pieces
 
 private:
     void MeasureSmall();
@@ -109,16 +109,20 @@ bool NeedsTallBrackets(const std::string& outerText);
 bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner, const std::string& open,
                          int glyphSize);
 
-// Size of the pieces of tall brackets around content of size s.
-int TallGlyphSize(int size);
+// Lays out tall brackets of equal halves above and below the content's
+// axis around inner; the element keeps the bracket box.
+void LayOutTallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner);
 
 // The height of a box whose middle line is the content's axis; sets the
 // content's top inside it.
 int CentreOnAxis(TArgument& content);
 
-// Draws a tall bracket from two hook pieces joined by a stroke, inside the
-// box (x, y, height); `closing` picks the right-hand pieces.
-void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int height,
-                     int glyphSize, bool closing);
+// Width of a tall bracket around content of size s.
+int TallBracketWidth(int size);
+
+// Draws a tall round bracket as a crescent, thickest in the middle, filling
+// the box (x, y, width, height); `closing` turns it to the left.
+void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int width, int height,
+                     int size, bool closing);
 
 } // namespace formula

@@ -67,7 +67,9 @@ void TPowActions::Measure(GlobalStruct& s) {
         parent.Axis = base.Axis;
         return;
     }
-    base.Top = exponent.Height - v;
+    // An exponent whose box hangs below its axis (a logarithm's base) sits
+    // by the part above that hang, as a plain exponent of that height would.
+    base.Top = std::min(exponent.Height, 2 * exponent.Axis + 1) - v;
     exponent.Top = 0;
     if (base.Top < 0) {
         exponent.Top = -base.Top;

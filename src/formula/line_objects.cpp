@@ -114,7 +114,9 @@ void TText::Measure(GlobalStruct& s) {
         Canvas->SetFontStyle(s.TextStyle | platform::fsBold);
         if (Contains(Text, kTicket)) Canvas->SetFontSize(Size + Size / 2);
     }
-    Width = Canvas->TextWidth(Text);
+    // Colour markers are not drawn, so they take no width.
+    const bool marked = !IsHeaderLine(s, Text) && Text.find_first_of("*#$") != std::string::npos;
+    Width = marked ? MarkedPieces(0, 0, false) : Canvas->TextWidth(Text);
     Height = Canvas->TextHeight(Text);
     Canvas->SetFontStyle(s.TextStyle);
     Canvas->SetFontSize(Size);
@@ -140,13 +142,14 @@ void TText::Draw(GlobalStruct& s, int dx, int dy) {
     ReplaceAll(Text, "|", ";");
     Canvas->SetFontSize(Size);
     if (Text.find_first_of("*#$") == std::string::npos) Canvas->TextOut(x, y, Text);
-    else DrawMarkedPieces(x, y);
+    else MarkedPieces(x, y, true);
 }
 
-void TText::DrawMarkedPieces(int x, int y) {
+int TText::MarkedPieces(int x, int y, bool draw) {
+    const int start = x;
     std::string piece;
     auto flush = [&] {
-        Canvas->TextOut(x, y, piece);
+        if (draw) Canvas->TextOut(x, y, piece);
         x += Canvas->TextWidth(piece);
         piece.clear();
     };
@@ -156,11 +159,13 @@ void TText::DrawMarkedPieces(int x, int y) {
             continue;
         }
         if (!piece.empty()) flush();
+        if (!draw) continue;
         const platform::TColor other = c == '*' ? platform::kBlue : c == '#' ? platform::kRed : platform::kBlack;
         Canvas->SetFontColor(Canvas->FontColor() == platform::kNavy ? other : platform::kNavy);
     }
     if (!piece.empty()) flush();
-    Canvas->SetFontColor(platform::kNavy);
+    if (draw) Canvas->SetFontColor(platform::kNavy);
+    return x - start;
 }
 
 TBeginFormula::TBeginFormula(platform::TCanvas* canvas, int size) : TCommonObject("$<", canvas, size) {}

@@ -30,7 +30,9 @@ public:
     TEndString* LineBreak = nullptr; // inserted before this box by line breaking
 
 private:
-    void DrawMarkedPieces(int x, int y);
+    // Walks the pieces between colour markers from x; draws them (switching
+    // colours at the markers) when `draw`, and returns their width.
+    int MarkedPieces(int x, int y, bool draw);
 };
 
 // "$<": switches to the formula font; places the whole formula box. The

@@ -1,5 +1,7 @@
 #include "formula/actions.h"
 #include "formula/elements.h"
+#include "formula/glyphs.h"
+#include "formula/line_objects.h"
 #include "formula/my_error.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -112,6 +114,37 @@ TEST(Elements, ExponentOverlapsTheBase) {
     EXPECT_EQ(exponent.Left, base.Left + base.Width);
 }
 
+TEST(Elements, ExponentWithALogarithmSitsLikeAPlainOne) {
+    // The logarithm's base hangs below the exponent's axis; only the part
+    // mirrored about the axis overlaps the base, by 7 as in x^2.
+    TLaidOut t("$<3^(2*log(3,7))>$");
+    const auto& pow = t.Nth<TPowActions>();
+    const TArgument& base = *pow.ArgumentAt(1);
+    const TArgument& exponent = *pow.ArgumentAt(2);
+    ASSERT_GT(exponent.Height, 2 * exponent.Axis + 1);
+    EXPECT_EQ(exponent.Top + 2 * exponent.Axis + 1 - base.Top, 7);
+}
+
+TEST(Elements, UnaryMinusStandsCloseToItsOperand) {
+    for (auto [size, gap] : std::vector<std::pair<int, int>>{{14, 1}, {28, 2}}) {
+        TLaidOut t("$<x=-5>$", size);
+        const auto& minus = t.Nth<TMinusActions>();
+        EXPECT_EQ(minus.ArgumentAt(2)->Left - (minus.Left + minus.Width), gap) << size;
+    }
+    TLaidOut t("$<a-b>$");
+    const auto& binary = t.Nth<TMinusActions>();
+    EXPECT_EQ(binary.ArgumentAt(2)->Left - (binary.Left + binary.Width), 4);
+}
+
+TEST(Elements, ExponentIsOneLevelBelowItsBase) {
+    for (auto [size, base, exponent] : std::vector<std::tuple<int, int, int>>{{28, 15, 9}, {14, 8, 6}}) {
+        TLaidOut t("$<log(3^2,x)>$", size);
+        const auto& pow = t.Nth<TPowActions>();
+        EXPECT_EQ(pow.ArgumentAt(1)->Size, base) << size;
+        EXPECT_EQ(pow.ArgumentAt(2)->Size, exponent) << size;
+    }
+}
+
 int Drawn(TLaidOut& t, const std::string& text) {
     t.Layout.Redraw(0, 0, 1000);
     int n = 0;
@@ -135,6 +168,29 @@ TEST(Elements, PowerOfABracketedFunctionGoesBehindTheName) {
 TEST(Elements, AbsoluteValueBarsGrowAroundFractions) {
     EXPECT_EQ(TLaidOut("$<Abs(1/x)>$").Nth<TAbsActions>().Kind, "BigAbs");
     EXPECT_EQ(TLaidOut("$<Abs(x)>$").Nth<TAbsActions>().Kind, "SmallAbs");
+}
+
+TEST(Elements, BracketKeywordsGrowAroundTallContent) {
+    TLaidOut tall("$<RSkobki(ь/2,ь)>$"), low("$<RSkobki(0,1)>$");
+    const auto& brackets = tall.Nth<TRoundSkobkiActions>();
+    EXPECT_EQ(brackets.ArgumentAt(0)->Kind, "GlobalSkobki()");
+    EXPECT_GE(brackets.Height, brackets.ArgumentAt(1)->Height);
+    tall.Layout.Redraw(0, 0, 1000);
+    EXPECT_EQ(tall.Canvas.CountOf("Polygon"), 2);
+    EXPECT_EQ(Drawn(low, "("), 1);
+    EXPECT_EQ(low.Canvas.CountOf("Polygon"), 0);
+}
+
+TEST(Elements, LonePiIsDrawnAsAnOperandPi) {
+    auto piOffset = [](const char* markup) {
+        TLaidOut t(markup);
+        t.Layout.Redraw(0, 0, 1000);
+        const int root = t.Nth<TBeginFormula>().Root->Top;
+        for (const auto& c : t.Canvas.Calls)
+            if (c.Op == "Text" && c.Font == kSymbolFace) return std::pair{c.Y1 - root, c.Size};
+        return std::pair{0, 0};
+    };
+    EXPECT_EQ(piOffset("$<ь>$"), piOffset("$<Text(ь)>$"));
 }
 
 TEST(Elements, ColourRectangleIsABlueFramedBox) {

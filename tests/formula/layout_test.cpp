@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using formula::TArgument;
 using formula::TBinaryActions;
 using formula::TCommonActions;
 using formula::TEndString;
+using formula::TBeginFormula;
 using formula::TSkobki;
 using formula::TText;
 using formula::TTextAsFormula;
@@ -78,6 +81,24 @@ TEST(Layout, TallBracketsOnlyAroundFractionsOutsideExponents) {
     }
 }
 
+TEST(Layout, TallBracketsAreCrescentsInsideTheirBox) {
+    TLaidOut t("$<(1/2)>$", 28);
+    t.Layout.Redraw(0, 0, 1000);
+    ASSERT_EQ(t.Canvas.CountOf("Polygon"), 2);
+    const TArgument& outer = *t.Nth<TSkobki>().ArgumentAt(0);
+    const TArgument& inner = *t.Nth<TSkobki>().ArgumentAt(1);
+    for (const auto& c : t.Canvas.Calls) {
+        if (c.Op != "Polygon") continue;
+        EXPECT_EQ(c.Color, platform::kBlack);
+        std::istringstream points(c.Text);
+        for (int x, y; points >> x && points.ignore() && points >> y;) {
+            EXPECT_GE(x, outer.Left);
+            EXPECT_LT(x, outer.Left + outer.Width);
+            EXPECT_TRUE(x < inner.Left || x >= inner.Left + inner.Width) << "bracket over the content at x " << x;
+        }
+    }
+}
+
 TEST(Layout, ColourMarkersSwitchFromNavy) {
     platform::TTestCanvas canvas;
     formula::TFormulaLayout layout;
@@ -92,6 +113,12 @@ TEST(Layout, ColourMarkersSwitchFromNavy) {
     EXPECT_EQ(pieces[0], (std::pair<std::string, platform::TColor>{"x", platform::kBlue}));
     EXPECT_EQ(pieces[1], (std::pair<std::string, platform::TColor>{"y;z", platform::kNavy}));
     EXPECT_EQ(canvas.FontColor(), platform::kNavy);
+}
+
+TEST(Layout, ColourMarkersTakeNoWidth) {
+    TLaidOut marked("*ab*#c#$<x>$"), plain("abc$<x>$");
+    EXPECT_EQ(marked.Nth<TText>().Width, plain.Nth<TText>().Width);
+    EXPECT_EQ(marked.Nth<TBeginFormula>().Root->Left, plain.Nth<TBeginFormula>().Root->Left);
 }
 
 TEST(Layout, HeaderLinesAreBoldAndLargerWithoutDashes) {
