@@ -88,5 +88,5 @@ TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key
 }
 
 std::string ReadStatKey() {
-    return platform::TKeyFile::Read(platform::HostPath(platform::kKeyFileName)).Key("stat1", 1001);
+    return platform::TKeyFile::Read(platform::HostPath(platform::kKeyFileName)).Key("stat1", 167);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -47,8 +48,11 @@ TEST(KeyFileTest, RepositoryKeysAreWellFormed) {
     EXPECT_EQ(file.Key("KeyA", 1001).size(), 1001u);
     EXPECT_EQ(file.Key("KeyB", 318).size(), 318u);
     EXPECT_EQ(file.Key("Signature", 19).size(), 19u);
-    EXPECT_EQ(file.Key("stat1", 1001).size(), 1001u);
-    EXPECT_EQ(file.Key("stat2", 1001).size(), 1001u);
+    // The statistics keys are letters and digits, so their files stay text.
+    for (char c : file.Key("stat1", 167)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
+    for (char c : file.Key("stat2", 176)) {
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))) << c;
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ private slots:
         TToolbar toolbar(nullptr);
         toolbar.resize(900, TToolbar::kHeight);
         toolbar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolbar)); // pointer moves reach only a mapped window
         TPictureButton* button = toolbar.Button(3);
         const QRect normal = button->geometry();
         QTest::mouseMove(button, QPoint(10, 10));
