@@ -29,7 +29,7 @@ TEST(NormalizeSignsTest, Table) {
 }
 
 struct TAnswerCase {
-    const char* Specification;
+    const char* Section;
     std::vector<TAnswer> Answers;
     std::vector<std::string> Definitions;
 };
@@ -48,13 +48,13 @@ TEST(ParseAnswersTest, Table) {
     for (const auto& c : cases) {
         TEngineAnswer answers;
         answers.Definitions = {"stale"};
-        ParseAnswers(answers, c.Specification);
-        ASSERT_EQ(answers.Answers.size(), c.Answers.size()) << c.Specification;
+        ParseAnswers(answers, c.Section);
+        ASSERT_EQ(answers.Answers.size(), c.Answers.size()) << c.Section;
         for (std::size_t i = 0; i < c.Answers.size(); ++i) {
-            EXPECT_EQ(answers.Answers[i].Text, c.Answers[i].Text) << c.Specification;
-            EXPECT_EQ(answers.Answers[i].Value, c.Answers[i].Value) << c.Specification;
+            EXPECT_EQ(answers.Answers[i].Text, c.Answers[i].Text) << c.Section;
+            EXPECT_EQ(answers.Answers[i].Value, c.Answers[i].Value) << c.Section;
         }
-        EXPECT_EQ(answers.Definitions, c.Definitions) << c.Specification;
+        EXPECT_EQ(answers.Definitions, c.Definitions) << c.Section;
     }
 }
 
