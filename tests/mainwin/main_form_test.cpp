@@ -30,6 +30,13 @@ QWidget* KeyTarget(QWidget* window) {
 }
 
 QSettings Stored() { return QSettings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin")); }
+
+// A run of the trainer that closes with its window at the given place.
+void CloseAt(const QRect& geometry) {
+    TTrainer trainer;
+    trainer.Form.setGeometry(geometry);
+    trainer.Form.close();
+}
 }
 
 class TMainFormTest : public QObject, public TTrainerTestBase {
@@ -285,11 +292,7 @@ private slots:
     }
 
     void geometryRestoredOnReopen() {
-        {
-            TTrainer trainer;
-            trainer.Form.setGeometry(40, 60, 1000, 700);
-            trainer.Form.close();
-        }
+        CloseAt(QRect(40, 60, 1000, 700));
         TTrainer trainer;
         QCOMPARE(trainer.Form.size(), QSize(1000, 700));
         QCOMPARE(Stored().value(QStringLiteral("Environment/FormPropery/MainForm/Top")).toInt(),
@@ -298,11 +301,7 @@ private slots:
     }
 
     void offScreenTopNotStored() {
-        {
-            TTrainer trainer;
-            trainer.Form.setGeometry(40, 60, 1000, 700);
-            trainer.Form.close();
-        }
+        CloseAt(QRect(40, 60, 1000, 700));
         {
             TTrainer trainer;
             trainer.Form.move(40, -50);
@@ -312,11 +311,7 @@ private slots:
     }
 
     void maximisedWindowStoresOnlyState() {
-        {
-            TTrainer trainer;
-            trainer.Form.setGeometry(40, 60, 1000, 700);
-            trainer.Form.close();
-        }
+        CloseAt(QRect(40, 60, 1000, 700));
         {
             TTrainer trainer;
             trainer.Form.showMaximized();

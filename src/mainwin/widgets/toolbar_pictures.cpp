@@ -114,16 +114,18 @@ void DrawExam(QPainter& p) {
     p.drawLine(18, 20, 23, 22);
 }
 
-void DrawLetterInCircle(QPainter& p, const QString& letter, const QColor& colour) {
+// A white bold letter on a filled circle of the given centre and radius.
+void DrawLetterInCircle(QPainter& p, const QString& letter, const QColor& colour, QPointF centre = {18, 18},
+                        qreal radius = 12, int letterPixels = 18) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawEllipse(QPointF(18, 18), 12, 12);
+    p.drawEllipse(centre, radius, radius);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(18);
+    font.setPixelSize(letterPixels);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(6, 6, 24, 24), Qt::AlignCenter, letter);
+    p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, letter);
 }
 
 void DrawExit(QPainter& p) {
@@ -185,15 +187,7 @@ QPixmap TabPicture(int index) {
         p.drawLine(QPointF(7, 14), QPointF(15, 3));
         break;
     default: { // help: a question mark
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(QPointF(9, 9), 8, 8);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(1, 1, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        DrawLetterInCircle(p, QStringLiteral("?"), colour, {9, 9}, 8, 12);
         break;
     }
     }
