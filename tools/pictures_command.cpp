@@ -2,7 +2,7 @@
 // (content/common/ ships the result).
 #include "tools/command.h"
 
-#include "mainwin/widgets/pictures.h"
+#include "widgets/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "mainwin/environment_form.h"
 
 #include "mainwin/events.h"
-#include "mainwin/widgets/picture_button.h"
-#include "mainwin/widgets/pictures.h"
-#include "mainwin/widgets/settings_names.h"
-#include "mainwin/widgets/window_state.h"
+#include "widgets/picture_button.h"
+#include "widgets/pictures.h"
+#include "widgets/settings_names.h"
+#include "widgets/window_state.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "mainwin/logo_form.h"
 
-#include "mainwin/widgets/pictures.h"
+#include "widgets/pictures.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,12 +1,12 @@
-#include "catalogue/window/select_team_form.h"
+#include "catalogue/qt/select_team_form.h"
 #include "mainwin/about_form.h"
 #include "mainwin/data_directory.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/standard_texts.h"
-#include "mainwin/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "platform/error.h"
-#include "stats/ui/stat_form.h"
+#include "stats/qt/stat_form.h"
 #include "platform/files.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "answer/ui/answer_check.h"
+#include "answer/qt/answer_check.h"
 #include "grammar/answers.h"
 #include "grammar/engine.h"
 #include "stats/topic_counters.h"

@@ -2,13 +2,13 @@
 // and the training statistics.
 #include "mainwin/main_form.h"
 
-#include "answer/ui/test_panel.h"
+#include "answer/qt/test_panel.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
-#include "mainwin/widgets/message_box.h"
-#include "mainwin/widgets/picture_button.h"
-#include "catalogue/window/select_team_form.h"
-#include "stats/ui/stat_form.h"
+#include "widgets/message_box.h"
+#include "widgets/picture_button.h"
+#include "catalogue/qt/select_team_form.h"
+#include "stats/qt/stat_form.h"
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
 

@@ -1,12 +1,12 @@
 // The main window's areas: splitter, resizing, tabs, keys and the wheel.
 #include "mainwin/main_form.h"
 
-#include "formula/view/scroll.h"
-#include "formula/view/view_formula.h"
+#include "formula/qt/scroll.h"
+#include "formula/qt/view_formula.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
-#include "mainwin/widgets/message_box.h"
-#include "mainwin/widgets/picture_button.h"
+#include "widgets/message_box.h"
+#include "widgets/picture_button.h"
 #include "platform/text.h"
 
 #include <QApplication>

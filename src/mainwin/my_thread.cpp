@@ -1,10 +1,10 @@
 #include "mainwin/my_thread.h"
 
-#include "formula/view/view_formula.h"
+#include "formula/qt/view_formula.h"
 #include "grammar/crypt.h"
 #include "mainwin/main_form.h"
 #include "mainwin/tab_control.h"
-#include "mainwin/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "platform/error.h"
 #include "platform/text.h"
 

@@ -1,7 +1,7 @@
 #include "mainwin/tab_control.h"
 
-#include "mainwin/widgets/gradient.h"
-#include "mainwin/widgets/pictures.h"
+#include "widgets/gradient.h"
+#include "widgets/pictures.h"
 
 #include <QFrame>
 #include <QLabel>

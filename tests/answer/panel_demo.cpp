@@ -1,14 +1,14 @@
 // A window with the answer panel for one generated task, to look at it:
 //   answer_panel_demo DATA_DIR GRAMMAR [SEED [FONT_SIZE]]
 //   answer_panel_demo DATA_DIR --feedback N | --preview TEXT | --stats
-#include "answer/ui/feedback_form.h"
-#include "answer/ui/show_answer_form.h"
-#include "answer/ui/test_panel.h"
+#include "answer/qt/feedback_form.h"
+#include "answer/qt/show_answer_form.h"
+#include "answer/qt/test_panel.h"
 #include "grammar/engine.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "stats/ui/stat_form.h"
+#include "stats/qt/stat_form.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -1,12 +1,12 @@
 #include "trainer_fixture.h"
 
-#include "formula/view/view_formula.h"
-#include "formula/view/scroll.h"
+#include "formula/qt/view_formula.h"
+#include "formula/qt/scroll.h"
 #include "grammar/crypt.h"
 #include "mainwin/data_directory.h"
 #include "mainwin/my_thread.h"
-#include "answer/ui/test_panel.h"
-#include "mainwin/widgets/picture_button.h"
+#include "answer/qt/test_panel.h"
+#include "widgets/picture_button.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "mainwin/logo_form.h"
 #include "mainwin/toolbar.h"
-#include "mainwin/widgets/gradient.h"
-#include "mainwin/widgets/picture_button.h"
-#include "mainwin/widgets/pictures.h"
+#include "widgets/gradient.h"
+#include "widgets/picture_button.h"
+#include "widgets/pictures.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

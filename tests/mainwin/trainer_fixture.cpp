@@ -1,7 +1,7 @@
 #include "trainer_fixture.h"
 
 #include "mainwin/events.h"
-#include "mainwin/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

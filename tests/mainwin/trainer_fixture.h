@@ -1,10 +1,10 @@
 #pragma once
-#include "catalogue/window/select_team_form.h"
+#include "catalogue/qt/select_team_form.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/widgets/message_box.h"
-#include "stats/ui/stat_form.h"
+#include "widgets/message_box.h"
+#include "stats/qt/stat_form.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "mainwin/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
-#include "stats/ui/stat_form.h"
+#include "stats/qt/stat_form.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,0 +1,452 @@
+#include "answer/qt/test_panel.h"
+
+#include "answer/qt/picture_control.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <algorithm>
+
+namespace {
+
+const QColor kBackground(238, 238, 238);
+constexpr platform::TColor kMaroon{128, 0, 0};
+
+// A typed text in CP1251; a character the code page lacks becomes "?", which
+// the check then reports as an input error.
+std::string TypedText(const QString& text) {
+    std::string typed;
+    for (const uint codePoint : text.toUcs4()) {
+        try {
+            typed += platform::FromUtf8(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toStdString());
+        } catch (const TError&) {
+            typed += '?';
+        }
+    }
+    return typed;
+}
+
+QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+
+QString ControlFontFamily(int fontSize) {
+    return QString::fromLatin1(fontSize > 13 ? "Microsoft Sans Serif" : "Times New Roman");
+}
+
+// An ordering item: outlined, the rendering 4 pixels in.
+QImage OutlinedItem(const QImage& rendering, int width) {
+    QImage picture(width, rendering.height(), QImage::Format_RGB32);
+    picture.fill(kBackground);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, width - 1, rendering.height() - 1);
+    painter.drawImage(4, 0, rendering);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width - 1, rendering.height() - 1);
+    return picture;
+}
+
+// A rendering on a background-filled picture of the given size.
+QImage Framed(const QImage& rendering, int width, int height) {
+    QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    picture.fill(kBackground);
+    QPainter(&picture).drawImage(0, 0, rendering);
+    return picture;
+}
+
+} // namespace
+
+// Lowered while one of the panel's handlers runs; Clear waits for it.
+struct TTestPanel::TGuard {
+    explicit TGuard(bool& idle) : Idle(idle) { Idle = false; }
+    ~TGuard() { Idle = true; }
+    bool& Idle;
+};
+
+TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_(answerTarget) {
+    setObjectName("TestPanel");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    Renderer_.SetFontSize(FontSize_);
+    area->setWidgetResizable(true);
+    area->setWidget(this);
+}
+
+TTestPanel::~TTestPanel() = default;
+
+void TTestPanel::SetTask(const TEngineAnswer& answers, int kind) {
+    if (!IsAnswerKind(kind)) return;
+    Clear();
+    Model_.SetTask(answers, kind);
+    Build();
+}
+
+void TTestPanel::Clear() {
+    if (!Idle_) return;
+    DestroyControls();
+    Model_.Clear();
+}
+
+void TTestPanel::ShowText(const std::string& text) {
+    Clear();
+    Model_.SetText(text);
+    Build();
+}
+
+void TTestPanel::SetFontSize(int size) {
+    Renderer_.SetFontSize(size);
+    FontSize_ = size;
+    if (Model_.Kind() == ModeCleared) return;
+    const TAnswerInput saved = SaveInput();
+    DestroyControls();
+    Build();
+    if (Model_.Kind() != ModeTextOnly) RestoreInput(saved);
+}
+
+void TTestPanel::FocusFirstEntry() {
+    if (IsTypedKind(Model_.Kind()) && !Entries_.empty()) Entries_.front()->setFocus();
+}
+
+void TTestPanel::RestoreInput(const TAnswerInput& input) {
+    Model_.RestoreInput(input);
+    ShowInput();
+}
+
+void TTestPanel::Build() {
+    const int kind = Model_.Kind();
+    if (kind == ModeTextOnly) BuildTextOnly();
+    if (IsTypedKind(kind)) BuildEntries();
+    if (kind == akSingleChoice || kind == akMultipleChoice) BuildOptions();
+    if (kind == akOrdering) BuildOrdering();
+    if (kind == akMatching) BuildMatching();
+    for (TPictureControl* place : Places_) {
+        connect(place, &TPictureControl::leftPressed, this, &TTestPanel::DragPressed);
+        connect(place, &TPictureControl::dragMoved, this, [this](TPictureControl*, QPoint p) { DragMoved(p); });
+        connect(place, &TPictureControl::leftReleased, this, &TTestPanel::DragEnded);
+        connect(place, &TPictureControl::rightReleased, this, &TTestPanel::MenuRequested);
+    }
+    for (QWidget* control : Controls_) control->show();
+    ShowInput();
+    FitToControls();
+}
+
+void TTestPanel::DestroyControls() {
+    for (QWidget* control : Controls_) delete control;
+    Controls_.clear();
+    Entries_.clear();
+    Buttons_.clear();
+    OptionPictures_.clear();
+    OptionImages_.clear();
+    Places_.clear();
+    Labels_.clear();
+    ItemImages_.clear();
+    delete Menu_;
+    Menu_ = nullptr;
+    Highlighted_ = MenuTarget_ = Pressed_ = Dragged_ = -1;
+    FitToControls();
+}
+
+void TTestPanel::FitToControls() {
+    QRect bounds;
+    for (QWidget* control : Controls_) bounds |= control->geometry();
+    setMinimumSize(bounds.right() + 10, bounds.bottom() + 10);
+}
+
+void TTestPanel::BuildTextOnly() {
+    auto* picture = new TPictureControl(this);
+    picture->SetPicture(Renderer_.Render(Model_.Text()));
+    picture->setGeometry(10, 10, picture->Picture().width(), picture->Picture().height());
+    Controls_.push_back(picture);
+}
+
+void TTestPanel::BuildEntries() {
+    int y = 7;
+    const auto& records = Model_.Answers().Answers;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        auto* prompt = new TPictureControl(this);
+        prompt->SetPicture(Renderer_.Render(records[i].Text));
+        const int w = prompt->Picture().width(), h = prompt->Picture().height();
+        prompt->setGeometry(10, y, w, h);
+        auto* field = new QLineEdit(this);
+        const int fieldHeight = static_cast<int>(h * 0.6);
+        field->setGeometry(w + 15, y + h / 2 - fieldHeight / 2, FontSize_ * 300 / 14, fieldHeight);
+        field->setFont(QFont(ControlFontFamily(FontSize_), static_cast<int>(FontSize_ * 0.6)));
+        field->setStyleSheet("QLineEdit { color: black; }");
+        connect(field, &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
+        connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+        Controls_.insert(Controls_.end(), {prompt, field});
+        Entries_.push_back(field);
+        y += h + 5;
+    }
+}
+
+void TTestPanel::BuildOptions() {
+    const bool single = Model_.Kind() == akSingleChoice;
+    const auto& records = Model_.Answers().Answers;
+    std::vector<int> halfLines;
+    int widths = 0, heights = 0;
+    for (const auto& record : records) {
+        const QImage normal = Renderer_.Render(record.Text);
+        halfLines.push_back(Renderer_.LastLineHalfHeight());
+        Renderer_.SetColors(platform::kBlue, platform::kBlue);
+        OptionImages_.emplace_back(normal, Renderer_.Render(record.Text));
+        Renderer_.SetColors(platform::kNavy, platform::kBlack);
+        widths += normal.width();
+        heights += normal.height();
+    }
+    const bool stacked = widths >= 1.5 * heights;
+    int x = 5, y = 5;
+    for (std::size_t j = 0; j < records.size(); ++j) {
+        const QImage& normal = OptionImages_[j].first;
+        auto* picture = new TPictureControl(this);
+        picture->SetPicture(normal);
+        picture->setGeometry(stacked ? 30 : x + (single ? 20 : 15), stacked ? y : 10, normal.width(), normal.height());
+        connect(picture, &TPictureControl::clicked, this, [this, j] { OptionPictureClicked(j); });
+        QAbstractButton* button = single ? static_cast<QAbstractButton*>(new QRadioButton(this))
+                                         : static_cast<QAbstractButton*>(new QCheckBox(this));
+        button->setGeometry(stacked ? 10 : x, stacked ? y + halfLines[j] + 4 : 25, 20, 20);
+        if (single)
+            connect(button, &QAbstractButton::clicked, this, [this, j] { RadioClicked(j); });
+        else
+            connect(button, &QAbstractButton::toggled, this, [this, j](bool on) { BoxToggled(j, on); });
+        Controls_.insert(Controls_.end(), {picture, button});
+        OptionPictures_.push_back(picture);
+        Buttons_.push_back(button);
+        x += normal.width() + 35;
+        y += normal.height();
+    }
+}
+
+void TTestPanel::BuildOrdering() {
+    const int s = FontSize_ * 20;
+    const auto& records = Model_.Answers().Answers;
+    int widest = 0;
+    for (const auto& record : records) {
+        Renderer_.Render(record.Text);
+        widest = std::max(widest, Renderer_.ContentWidth() + 5);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QImage normal = OutlinedItem(Renderer_.Render(records[i].Text, widest), widest + 8);
+        Renderer_.SetColors(platform::kBlue, platform::kBlue);
+        const QImage highlighted = OutlinedItem(Renderer_.Render(records[i].Text, widest), widest + 8);
+        Renderer_.SetColors(platform::kNavy, platform::kBlack);
+        ItemImages_.emplace_back(normal, highlighted);
+
+        auto* place = new TPictureControl(this, static_cast<int>(i));
+        place->move(s / 14 + 10, 5);
+        auto* label = new QLabel(QString::number(i + 1), this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFont(QFont(ControlFontFamily(FontSize_), FontSize_));
+        label->setGeometry(10, 5, s / 14, normal.height());
+        Controls_.insert(Controls_.end(), {place, label});
+        Places_.push_back(place);
+        Labels_.push_back(label);
+    }
+}
+
+void TTestPanel::BuildMatching() {
+    const auto& records = Model_.Answers().Answers;
+    int itemWidth = 0, itemHeight = 0, headHeight = 0;
+    for (std::size_t r = records.size(); r-- > 0;) {
+        Renderer_.Render(ShownMatchingText(records[r].Text));
+        const bool head = IsCategoryHead(records[r].Text);
+        if (!head) itemWidth = std::max(itemWidth, Renderer_.ContentWidth() + 5);
+        (head ? headHeight : itemHeight) = std::max(head ? headHeight : itemHeight, Renderer_.ContentHeight() + 5);
+    }
+    const int n = std::max(itemHeight, headHeight);
+    const std::size_t items = Model_.ItemCount();
+    auto bevel = [this](int x, int y, int w, int h) {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setGeometry(x, y, w + 6, h + 6);
+        Controls_.push_back(frame);
+    };
+    EmptySlot_ = Framed(QImage(), 1, n);
+    Places_.assign(Model_.PlaceCount(), nullptr);
+    ItemImages_.resize(items);
+    Menu_ = new QMenu(this);
+    int x = itemWidth + 12, y = n + 10;
+    std::size_t item = 0, column = 0;
+    for (std::size_t r = records.size(); r-- > 0;) {
+        const std::string shown = ShownMatchingText(records[r].Text);
+        if (!IsCategoryHead(records[r].Text)) {
+            const QImage normal = Framed(Renderer_.Render(shown), itemWidth, n);
+            Renderer_.SetColors(platform::kBlue, platform::kBlue);
+            ItemImages_[item] = {normal, Framed(Renderer_.Render(shown), itemWidth + 8, n)};
+            Renderer_.SetColors(platform::kNavy, platform::kBlack);
+            bevel(2, y, itemWidth, n);
+            auto* place = new TPictureControl(this, static_cast<int>(item));
+            place->setGeometry(5, y + 3, itemWidth, n);
+            Places_[item++] = place;
+            Controls_.push_back(place);
+            y += n + 8;
+            continue;
+        }
+        const TCategory& category = Model_.Categories()[column];
+        QAction* action = Menu_->addAction(Utf(category.Caption));
+        connect(action, &QAction::triggered, this, [this, number = category.Number] { CategoryChosen(number); });
+        Renderer_.SetColors(kMaroon, kMaroon);
+        const QImage rendering = Renderer_.Render(shown);
+        // Back to the items' colours, so the item after a head looks like the others.
+        Renderer_.SetColors(platform::kNavy, platform::kBlack);
+        const int headWidth = std::max(itemWidth, rendering.width());
+        bevel(x, 2, headWidth, n);
+        auto* head = new TPictureControl(this);
+        head->SetPicture(Framed(rendering, headWidth, n));
+        head->setGeometry(x + 3, 5, headWidth, n);
+        Controls_.push_back(head);
+        for (std::size_t k = 0; k < items; ++k) {
+            const int top = n + (n + 8) * static_cast<int>(k);
+            bevel(x, top + 10, headWidth, n);
+            const std::size_t slot = Model_.SlotPlace(column, k);
+            auto* place = new TPictureControl(this, static_cast<int>(slot));
+            place->setGeometry(x + 3, top + 13, headWidth, n);
+            place->setObjectName(QString::fromStdString(Model_.SlotName(slot)));
+            Places_[slot] = place;
+            Controls_.push_back(place);
+        }
+        x += headWidth + 8;
+        ++column;
+    }
+}
+
+void TTestPanel::ShowInput() {
+    const TAnswerInput& input = Model_.Input();
+    for (std::size_t i = 0; i < Entries_.size(); ++i)
+        Entries_[i]->setText(Utf(input.Entries[i]));
+    if (Model_.Kind() == akSingleChoice) {
+        // setChecked emits no click: a restored choice is not submitted again.
+        for (std::size_t j = 0; j < Buttons_.size(); ++j) {
+            Buttons_[j]->setChecked(static_cast<int>(j) == input.Selected);
+            ShowOption(j, static_cast<int>(j) == input.Selected);
+        }
+        Highlighted_ = input.Selected;
+    }
+    if (Model_.Kind() == akMultipleChoice)
+        for (std::size_t j = 0; j < Buttons_.size(); ++j) {
+            Buttons_[j]->setChecked(input.Ticked[j]);
+            ShowOption(j, input.Ticked[j]);
+        }
+    if (!Places_.empty()) ShowPlaces();
+}
+
+void TTestPanel::ShowOption(std::size_t option, bool highlighted) {
+    OptionPictures_[option]->SetPicture(highlighted ? OptionImages_[option].second : OptionImages_[option].first);
+}
+
+QImage TTestPanel::ItemPicture(int item, bool highlighted) const {
+    if (item < 0) return EmptySlot_;
+    const auto& images = ItemImages_[static_cast<std::size_t>(item)];
+    return highlighted ? images.second : images.first;
+}
+
+void TTestPanel::ShowPlaces() {
+    for (std::size_t p = 0; p < Places_.size(); ++p) {
+        const int item = Model_.ItemAt(p);
+        Places_[p]->SetPicture(ItemPicture(item, static_cast<int>(p) == Dragged_));
+        Places_[p]->SetDraggable(item >= 0);
+    }
+    if (Model_.Kind() == akOrdering) LayOutColumn();
+}
+
+// Kind 6: a gap-free column, 1 pixel between items; the labels stay.
+void TTestPanel::LayOutColumn() {
+    int top = 5;
+    for (std::size_t p = 0; p < Places_.size(); ++p) {
+        const QImage& picture = Places_[p]->Picture();
+        Places_[p]->setGeometry(Places_[p]->x(), top, picture.width(), picture.height());
+        Labels_[p]->setGeometry(Labels_[p]->x(), top, Labels_[p]->width(), picture.height());
+        top += picture.height() + 1;
+    }
+    FitToControls();
+}
+
+void TTestPanel::PostAnswerNow() {
+    QCoreApplication::postEvent(AnswerTarget_, new QEvent(static_cast<QEvent::Type>(AnswerNowEvent)));
+}
+
+void TTestPanel::RadioClicked(std::size_t option) {
+    const TGuard guard(Idle_);
+    if (Highlighted_ >= 0) ShowOption(static_cast<std::size_t>(Highlighted_), false);
+    ShowOption(option, true);
+    Highlighted_ = static_cast<int>(option);
+    Model_.Select(Highlighted_);
+    PostAnswerNow();
+}
+
+void TTestPanel::BoxToggled(std::size_t option, bool ticked) {
+    const TGuard guard(Idle_);
+    Model_.SetTicked(option, ticked);
+    ShowOption(option, ticked);
+}
+
+void TTestPanel::OptionPictureClicked(std::size_t option) {
+    if (Model_.Kind() == akSingleChoice) {
+        Buttons_[option]->setChecked(true);
+        RadioClicked(option);
+    } else {
+        Buttons_[option]->toggle();
+    }
+}
+
+void TTestPanel::DragPressed(TPictureControl* control) {
+    if (control->Place() >= 0 && Model_.ItemAt(static_cast<std::size_t>(control->Place())) >= 0)
+        Pressed_ = control->Place();
+}
+
+void TTestPanel::DragMoved(QPoint panelPos) {
+    if (Pressed_ < 0) return;
+    const TGuard guard(Idle_);
+    if (Dragged_ < 0) {
+        Dragged_ = Pressed_;
+        ShowPlaces();
+    }
+    const auto target = std::find_if(Places_.begin(), Places_.end(),
+                                     [&](TPictureControl* p) { return p->geometry().contains(panelPos); });
+    if (target == Places_.end()) return;
+    DragOver(static_cast<std::size_t>(target - Places_.begin()), panelPos.y() - (*target)->y());
+}
+
+void TTestPanel::DragOver(std::size_t target, int yInTarget) {
+    const auto dragged = static_cast<std::size_t>(Dragged_);
+    if (target == dragged || !Model_.AcceptsDrop(target)) return;
+    // A tall item dragged down over a short one would swap straight back.
+    const TPictureControl* from = Places_[dragged];
+    const TPictureControl* to = Places_[target];
+    if (from->y() < to->y() && yInTarget < to->height() - from->height()) return;
+    Model_.Exchange(dragged, target);
+    Dragged_ = static_cast<int>(target);
+    ShowPlaces();
+}
+
+void TTestPanel::DragEnded() {
+    Pressed_ = -1;
+    if (Dragged_ < 0) return;
+    const TGuard guard(Idle_);
+    Dragged_ = -1;
+    ShowPlaces();
+}
+
+void TTestPanel::MenuRequested(TPictureControl* control, QPoint globalPos) {
+    if (!Menu_ || control->Place() < 0 || Model_.ItemAt(static_cast<std::size_t>(control->Place())) < 0) return;
+    MenuTarget_ = control->Place();
+    Menu_->popup(globalPos);
+}
+
+void TTestPanel::CategoryChosen(int categoryNumber) {
+    if (MenuTarget_ < 0) return;
+    const TGuard guard(Idle_);
+    Model_.MoveToCategory(static_cast<std::size_t>(MenuTarget_), categoryNumber);
+    ShowPlaces();
+}

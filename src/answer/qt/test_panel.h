@@ -1,0 +1,111 @@
+#pragma once
+#include "answer/answer_model.h"
+#include "answer/qt/markup_renderer.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollArea;
+class TPictureControl;
+
+// The answer panel: the controls of one task's answer inside the main
+// window's answer area, a view on a TAnswerModel.
+//
+// The main window creates one panel with its answer scroll area and itself
+// as the target of AnswerNow, then calls SetTask(answers, PanelKind) for each
+// new task, Clear when a verdict is given or the solution is shown,
+// SetFontSize when the font size setting changes and FocusFirstEntry when
+// the tab "Ваш ответ" is shown. The panel posts the event AnswerNow (1174)
+// to the target for Enter in an entry field and for choosing a single-choice
+// option; the target's handler runs the answer check (answer_check.h).
+class TTestPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int AnswerNowEvent = 1174;
+    static constexpr int DefaultFontSize = 14;
+
+    // Becomes the scroll area's widget.
+    TTestPanel(QScrollArea* area, QObject* answerTarget);
+    ~TTestPanel() override;
+
+    // A kind outside 0..7 is ignored and the current controls stay.
+    void SetTask(const TEngineAnswer& answers, int kind);
+    // Refused while one of the panel's own handlers runs.
+    void Clear();
+    void ShowText(const std::string& text);
+    void SetFontSize(int size);
+    int FontSize() const { return FontSize_; }
+    void FocusFirstEntry();
+
+    int Kind() const { return Model_.Kind(); }
+    const TAnswerModel& Model() const { return Model_; }
+    bool IsCorrect(bool mathematics) const { return Model_.IsCorrect(mathematics); }
+
+    TAnswerInput SaveInput() const { return Model_.Input(); }
+    void RestoreInput(const TAnswerInput& input);
+
+    // The controls, for the check and for tests.
+    const std::vector<QLineEdit*>& EntryFields() const { return Entries_; }
+    const std::vector<QAbstractButton*>& OptionButtons() const { return Buttons_; }
+    const std::vector<TPictureControl*>& OptionPictures() const { return OptionPictures_; }
+    TPictureControl* PlaceControl(std::size_t place) const { return Places_.at(place); }
+    const std::vector<QLabel*>& PositionLabels() const { return Labels_; }
+    QMenu* CategoryMenu() const { return Menu_; }
+
+private:
+    struct TGuard;
+
+    void Build();
+    void BuildEntries();
+    void BuildOptions();
+    void BuildOrdering();
+    void BuildMatching();
+    void BuildTextOnly();
+    void DestroyControls();
+    void FitToControls();
+    void ShowInput();
+    void ShowOption(std::size_t option, bool highlighted);
+    void ShowPlaces();
+    void LayOutColumn();
+    QImage ItemPicture(int item, bool highlighted) const;
+    void PostAnswerNow();
+
+    void RadioClicked(std::size_t option);
+    void OptionPictureClicked(std::size_t option);
+    void BoxToggled(std::size_t option, bool ticked);
+    void DragPressed(TPictureControl* control);
+    void DragMoved(QPoint panelPos);
+    void DragOver(std::size_t target, int yInTarget);
+    void DragEnded();
+    void MenuRequested(TPictureControl* control, QPoint globalPos);
+    void CategoryChosen(int categoryNumber);
+
+    QObject* AnswerTarget_;
+    TMarkupRenderer Renderer_;
+    TAnswerModel Model_;
+    bool Idle_ = true;
+    int Highlighted_ = -1;
+    int FontSize_ = DefaultFontSize;
+
+    std::vector<QWidget*> Controls_; // everything built, destroyed by Clear
+    std::vector<QLineEdit*> Entries_;
+    std::vector<QAbstractButton*> Buttons_;
+    std::vector<TPictureControl*> OptionPictures_;
+    std::vector<std::pair<QImage, QImage>> OptionImages_; // normal, highlighted
+    std::vector<TPictureControl*> Places_;
+    std::vector<QLabel*> Labels_;
+    std::vector<std::pair<QImage, QImage>> ItemImages_; // per item: normal, highlighted
+    QImage EmptySlot_;
+    QMenu* Menu_ = nullptr;
+    int MenuTarget_ = -1;
+    int Pressed_ = -1;
+    int Dragged_ = -1;
+};

@@ -1,0 +1,173 @@
+#include "catalogue/qt/select_team_form.h"
+
+#include "widgets/gradient.h"
+#include "widgets/message_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/pictures.h"
+#include "widgets/settings_names.h"
+#include "widgets/window_state.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace {
+const int kHeaderHeight = 56;
+const int kIndexRole = Qt::UserRole;
+
+QPixmap HeaderPicture() {
+    QImage picture = ui::GradientPicture(1000, kHeaderHeight, ui::kToolbarGradientStart);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(24, 52, 110));
+    p.drawText(QRect(16, 0, 600, kHeaderHeight), Qt::AlignVCenter, QString::fromUtf8("Выберите тему задачи"));
+    return QPixmap::fromImage(picture);
+}
+
+// A node shows its heading without the points; a section without a task
+// code shows only its name.
+QString NodeText(const std::string& code) {
+    QString text = QString::fromStdString(platform::ToUtf8(code));
+    if (text.startsWith(QStringLiteral("--- "))) text.remove(0, 4);
+    return text;
+}
+} // namespace
+
+TSelectTeamForm::TSelectTeamForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TSelectTeamForm"));
+    setWindowTitle(QString::fromUtf8("Выбор темы"));
+    setAutoFillBackground(true);
+    setPalette(QPalette(QColor(238, 238, 238)));
+    resize(560, 480);
+    setMinimumSize(360, 300);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(HeaderPicture());
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TreeMenu = new QTreeWidget(this);
+    TreeMenu->setObjectName(QStringLiteral("TreeMenu"));
+    TreeMenu->setHeaderHidden(true);
+    TreeMenu->setPalette(QPalette(QColor(238, 238, 238)));
+    TreeMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(238,238,238); border: 1px solid rgb(150,175,205); }"));
+    QFont treeFont(QStringLiteral("Liberation Sans"));
+    treeFont.setPixelSize(15);
+    TreeMenu->setFont(treeFont);
+    TreeMenu->installEventFilter(this);
+    Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")),
+                                ui::DialogButtonPicture(QStringLiteral("OK"), false));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setEnabled(false);
+    Image3 = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Отмена")));
+    Image3->setObjectName(QStringLiteral("Image3"));
+
+    RestoreGeometry();
+    try {
+        Catalogue = std::make_unique<TTopicCatalogue>(FillTreeViewForKelt());
+    } catch (const TError& error) {
+        MenuError_ = error.Message();
+        Catalogue = std::make_unique<TTopicCatalogue>(std::vector<TopicEntry>{});
+    }
+    Catalogue->SetErrorHandler([this](const std::string& message) {
+        ui::ShowMessageCp(this, message, platform::Cp("Ошибка !"));
+    });
+    FillTree();
+
+    connect(TreeMenu, &QTreeWidget::currentItemChanged, this, &TSelectTeamForm::TreeMenuChange);
+    connect(TreeMenu, &QTreeWidget::itemDoubleClicked, this, &TSelectTeamForm::Confirm);
+    connect(Image2, &TPictureButton::released, this, &TSelectTeamForm::Confirm);
+    connect(Image3, &TPictureButton::released, this, &QDialog::reject);
+}
+
+void TSelectTeamForm::FillTree() {
+    std::vector<QTreeWidgetItem*> parents;
+    const auto& entries = Catalogue->Entries();
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+        const int level = std::max(0, entries[k].Level);
+        while (static_cast<int>(parents.size()) > level) parents.pop_back();
+        QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(TreeMenu) : new QTreeWidgetItem(parents.back());
+        item->setText(0, NodeText(Catalogue->TopicCode(k)));
+        item->setData(0, kIndexRole, k);
+        parents.push_back(item);
+    }
+    TreeMenu->expandAll();
+}
+
+void TSelectTeamForm::RestoreGeometry() {
+    QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
+    settings.beginGroup(ui::kSelectTeamFormGroup);
+    if (settings.contains(QStringLiteral("Width"))) {
+        move(settings.value(QStringLiteral("Left")).toInt(), settings.value(QStringLiteral("Top")).toInt());
+        resize(settings.value(QStringLiteral("Width")).toInt(), settings.value(QStringLiteral("Height")).toInt());
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move((screen->size().width() - width()) / 2, (screen->size().height() - height()) / 2);
+}
+
+void TSelectTeamForm::SaveGeometry() {
+    QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
+    settings.beginGroup(ui::kSelectTeamFormGroup);
+    settings.setValue(QStringLiteral("Left"), x());
+    settings.setValue(QStringLiteral("Top"), y());
+    settings.setValue(QStringLiteral("Width"), width());
+    settings.setValue(QStringLiteral("Height"), height());
+    settings.setValue(QStringLiteral("State"), ui::StoredState(*this));
+}
+
+bool TSelectTeamForm::ShowOver(const QWidget&) { return exec() == QDialog::Accepted; }
+
+void TSelectTeamForm::Highlight(int k) {
+    for (QTreeWidgetItemIterator it(TreeMenu); *it; ++it) {
+        if ((*it)->data(0, kIndexRole).toInt() == k) {
+            TreeMenu->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void TSelectTeamForm::TreeMenuChange() {
+    QTreeWidgetItem* item = TreeMenu->currentItem();
+    if (!item) return;
+    Catalogue->SetCurrent(item->data(0, kIndexRole).toInt());
+    Image2->setEnabled(true);
+}
+
+void TSelectTeamForm::Confirm() {
+    if (Catalogue->Confirm()) accept();
+}
+
+void TSelectTeamForm::done(int result) {
+    SaveGeometry();
+    QDialog::done(result);
+}
+
+void TSelectTeamForm::resizeEvent(QResizeEvent* event) {
+    Image1->setGeometry(0, 0, width(), kHeaderHeight);
+    TreeMenu->setGeometry(10, kHeaderHeight + 8, width() - 20, height() - kHeaderHeight - 8 - 54);
+    Image2->move(10, height() - Image2->height() - 13);
+    Image3->move(width() - Image3->width() - 10, height() - Image3->height() - 13);
+    QDialog::resizeEvent(event);
+}
+
+bool TSelectTeamForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TreeMenu && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Confirm();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,178 @@
+#include "formula/qt/view_formula.h"
+
+#include "formula/formula_layout.h"
+#include "formula/qt/picture_area.h"
+#include "formula/qt/scroll.h"
+#include "formula/qt/texture.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/text.h"
+
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QThread>
+#include <QWidget>
+
+TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
+    : QObject(window),
+      Canvas(std::make_unique<platform::qt::TQtCanvas>(1, 1)),
+      Layout(std::make_unique<formula::TFormulaLayout>()),
+      Progress(progress),
+      Text(platform::Cp("не произведён анализ")) {
+    Area = new TPictureArea(window, *Canvas);
+    Area->setGeometry(0, 0, 1, 1);
+    Area->show();
+    Scroll_ = new TScroll(window);
+    Layout->SetCanvas(Canvas.get());
+    Layout->SetStepRunner([this](const formula::TFormulaLayout::TStep& step) { OnUiThread(step); });
+    if (Progress)
+        Layout->SetProgress([this] { OnUiThread([this] { Progress->setValue(Progress->value() + 1); }); });
+    connect(Scroll_->Horizontal(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
+    connect(Scroll_->Vertical(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
+}
+
+TViewFormula::~TViewFormula() = default;
+
+formula::GlobalStruct& TViewFormula::Global() { return Layout->Settings(); }
+const formula::GlobalStruct& TViewFormula::Settings() const { return Layout->Settings(); }
+
+void TViewFormula::OnUiThread(const std::function<void()>& step) {
+    if (QThread::currentThread() == thread()) {
+        step();
+        return;
+    }
+    if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
+    QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+}
+
+void TViewFormula::SetText(const std::string& text) {
+    Analysed_ = false;
+    Text = text;
+    Laying = true;
+    struct TLayingDone {
+        std::atomic<bool>& Flag;
+        ~TLayingDone() { Flag = false; }
+    } done{Laying};
+    Layout->SetText(text);
+    OnUiThread([this] {
+        Scroll_->SetContentWidth(Layout->ContentWidth());
+        Scroll_->SetContentHeight(Layout->ContentHeight());
+        Scroll_->Horizontal()->setValue(0);
+        Scroll_->Vertical()->setValue(0);
+        ScrollX = ScrollY = 0;
+        PaintBackground();
+    });
+    Redraw();
+    OnUiThread([this] { Repaint(); });
+    Analysed_ = true;
+}
+
+void TViewFormula::SetTextSize(int points) { Layout->SetTextSize(points); }
+void TViewFormula::SetFormulaSize(int points) { Layout->SetFormulaSize(points); }
+int TViewFormula::TextSize() const { return Layout->TextSize(); }
+int TViewFormula::FormulaSize() const { return Layout->FormulaSize(); }
+int TViewFormula::ContentWidth() const { return Layout->ContentWidth(); }
+int TViewFormula::ContentHeight() const { return Layout->ContentHeight(); }
+int TViewFormula::LastLineAscent() const { return Layout->LastLineAscent(); }
+int TViewFormula::PictureWidth() const { return Area->width(); }
+int TViewFormula::PictureHeight() const { return Area->height(); }
+int TViewFormula::Left() const { return Area->x(); }
+int TViewFormula::Top() const { return Area->y(); }
+QWidget* TViewFormula::PictureArea() const { return Area; }
+
+QImage TViewFormula::Picture() const { return Canvas->Image().copy(); }
+
+void TViewFormula::SetLeft(int left) {
+    if (!Shown_) return;
+    Area->move(left, Area->y());
+    Scroll_->SetLeft(left);
+}
+
+void TViewFormula::SetTop(int top) {
+    if (!Shown_) return;
+    Area->move(Area->x(), top);
+    Scroll_->SetTop(top);
+}
+
+// A view that has grown to hold its content whole goes back to its start
+// along that direction.
+void TViewFormula::SetWidth(int width) {
+    if (!Shown_ || width == Area->width()) return;
+    Scroll_->SetViewportWidth(width);
+    Area->resize(width, Area->height());
+    Canvas->Resize(width, Area->height());
+    const int other = Scroll_->Vertical()->isVisible() ? Scroll_->Vertical()->width() : 0;
+    if (width >= ContentWidth() + other) Scroll_->Horizontal()->setValue(0);
+    PaintBackground();
+    Redraw();
+    Repaint();
+}
+
+void TViewFormula::SetHeight(int height) {
+    if (!Shown_ || height == Area->height()) return;
+    Scroll_->SetViewportHeight(height);
+    Area->resize(Area->width(), height);
+    Canvas->Resize(Area->width(), height);
+    const int other = Scroll_->Horizontal()->isVisible() ? Scroll_->Horizontal()->height() : 0;
+    if (height >= ContentHeight() + other) Scroll_->Vertical()->setValue(0);
+    PaintBackground();
+    Redraw();
+    Repaint();
+}
+
+void TViewFormula::SetBackgroundPicture(bool on) {
+    BackgroundPicture_ = on;
+    if (!Shown_) return;
+    if (!Scroll_->Horizontal()->isVisible()) Scroll_->Horizontal()->setValue(0);
+    if (!Scroll_->Vertical()->isVisible()) Scroll_->Vertical()->setValue(0);
+    PaintBackground();
+    Redraw();
+    Repaint();
+}
+
+void TViewFormula::SetShown(bool on) {
+    Shown_ = on;
+    Area->setVisible(on);
+    Scroll_->SetEnabled(on);
+}
+
+// The texture scrolls with the content; glyphs are then drawn without a
+// background of their own. A plain background is the background colour.
+void TViewFormula::PaintBackground() {
+    OnUiThread([this] {
+        ScrollX = Scroll_->Horizontal()->value();
+        ScrollY = Scroll_->Vertical()->value();
+        formula::GlobalStruct& s = Global();
+        if (!BackgroundPicture_) {
+            s.Transparent = 0;
+            Canvas->SetBrushStyle(platform::TBrushStyle::Solid);
+            Canvas->SetBrushColor(s.BackColor);
+            Canvas->FillRect(0, 0, Area->width(), Area->height());
+            return;
+        }
+        const QImage& texture = FonTexture();
+        auto& surface = const_cast<QImage&>(Canvas->Image()); // flushed: free to paint on
+        QPainter painter(&surface);
+        painter.setBrushOrigin(-(ScrollX % texture.width()), -(ScrollY % texture.height()));
+        painter.fillRect(surface.rect(), QBrush(texture));
+        s.Transparent = 1;
+    });
+}
+
+void TViewFormula::Redraw() {
+    OnUiThread([this] { Layout->Redraw(ScrollX, ScrollY, Area->height()); });
+}
+
+void TViewFormula::Repaint() {
+    if (Shown_) Area->update();
+}
+
+void TViewFormula::ScrollMoved() {
+    if (!Shown_ || Laying) return;
+    const int x = Scroll_->Horizontal()->value();
+    const int y = Scroll_->Vertical()->value();
+    if (x == ScrollX && y == ScrollY) return;
+    PaintBackground();
+    Redraw();
+    Repaint();
+}

@@ -1,0 +1,125 @@
+#include "formula/my_error.h"
+#include "formula/qt/scroll.h"
+#include "formula/qt/view_formula.h"
+#include "platform/text.h"
+
+#include <QScrollBar>
+#include <QThread>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+std::string Cp(const char* utf8) { return platform::FromUtf8(utf8); }
+
+// Many lines, so that the content is taller than the view.
+std::string LongText() {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += Cp("Строка $<x^2+1/(x-3)>$ номер ") + std::to_string(i) + "\r\n";
+    return text;
+}
+} // namespace
+
+class TViewFormulaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Window = std::make_unique<QWidget>();
+        Window->resize(600, 400);
+        View = new TViewFormula(Window.get(), nullptr);
+        View->SetWidth(600);
+        View->SetHeight(400);
+        Window->show();
+    }
+    void cleanup() { Window.reset(); }
+
+    void emptyTextDrawsNothing() {
+        View->SetText("");
+        QVERIFY(View->Analysed());
+        QCOMPARE(View->ContentWidth(), 5);
+        QVERIFY(!View->Scroll().Horizontal()->isVisible() && !View->Scroll().Vertical()->isVisible());
+    }
+
+    void smallContentHidesBars() {
+        View->SetText(Cp("Найдите $<x>$."));
+        QVERIFY(View->ContentWidth() < 600 && View->ContentHeight() < 400);
+        QVERIFY(!View->Scroll().Horizontal()->isVisible());
+        QVERIFY(!View->Scroll().Vertical()->isVisible());
+    }
+
+    void tallContentShowsVerticalBar() {
+        View->SetText(LongText());
+        QVERIFY(View->ContentHeight() > 400);
+        QVERIFY(View->Scroll().Vertical()->isVisible());
+        QVERIFY(!View->Scroll().Horizontal()->isVisible());
+        QCOMPARE(View->Scroll().Vertical()->maximum(), View->ContentHeight() - 400);
+    }
+
+    void scrollingBackRedrawsSamePicture() {
+        View->SetText(LongText());
+        const QImage first = View->Picture();
+        View->Scroll().Vertical()->setValue(300);
+        QVERIFY(View->Picture() != first);
+        View->Scroll().Vertical()->setValue(0);
+        QCOMPARE(View->Picture(), first);
+    }
+
+    void sizesClamped_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("below") << 8 << 12;
+        QTest::newRow("inside") << 20 << 20;
+        QTest::newRow("above") << 100 << 72;
+    }
+    void sizesClamped() {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        View->SetFormulaSize(asked);
+        View->SetTextSize(asked);
+        QCOMPARE(View->FormulaSize(), kept);
+        QCOMPARE(View->TextSize(), kept);
+    }
+
+    void textureDrawsGlyphsWithoutBackground() {
+        View->SetText(Cp("Текст"));
+        QCOMPARE(View->Settings().Transparent, 1);
+        View->SetBackgroundPicture(false);
+        QCOMPARE(View->Settings().Transparent, 0);
+    }
+
+    void unclosedBracketLeavesViewUnanalysed() {
+        const std::string text = Cp("Ошибка $<(x+1>$");
+        try {
+            View->SetText(text);
+            QFAIL("no error");
+        } catch (const formula::MyError& error) {
+            QCOMPARE(error.Message(), Cp("фигня со скобками"));
+        }
+        QVERIFY(!View->Analysed());
+        QCOMPARE(View->GetText(), text);
+    }
+
+    void textBeforeAnyAnalysis() { QCOMPARE(View->GetText(), Cp("не произведён анализ")); }
+
+    // The worker's case: the caller waits while each step runs here.
+    void setTextFromAnotherThread() {
+        View->SetText(LongText());
+        const QImage here = View->Picture();
+        View->SetText("");
+        std::unique_ptr<QThread> worker(QThread::create([this] { View->SetText(LongText()); }));
+        QEventLoop loop;
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
+        QVERIFY(View->Analysed());
+        QCOMPARE(View->Picture(), here);
+    }
+
+private:
+    std::unique_ptr<QWidget> Window;
+    TViewFormula* View = nullptr;
+};
+
+QTEST_MAIN(TViewFormulaTest)
+#include "view_formula_test.moc"
