@@ -54,6 +54,8 @@ void TMyThread::Message(const std::string& text, const std::string& caption) {
 
 std::string TMyThread::LoadHelp() {
     if (Input.ShownHelp == SettingsMarker()) return Input.CurrentHelp;
+    // A topic may name no help file: its help tab stays empty.
+    if (Input.HelpFile.empty()) return std::string();
     const std::string path = "HelpForTeam\\" + Input.HelpFile;
     try {
         TCrypt crypt;
@@ -107,5 +109,20 @@ void TMyThread::run() {
         });
     } catch (const TViewStopped&) {
         // ShowTask asked to stop; the next worker draws again.
+    } catch (const std::exception& error) {
+        // Nothing may end the program from here: any other failure takes
+        // the message route, and the tabs stay disabled as after a view error.
+        Report(error);
+    } catch (...) {
+        Report(TError(platform::Cp("Неизвестная ошибка")));
+    }
+}
+
+void TMyThread::Report(const std::exception& error) {
+    const auto* known = dynamic_cast<const TError*>(&error);
+    const std::string text = known ? known->Message() : std::string(error.what());
+    try {
+        Message(text, kHelpCaption);
+    } catch (const TViewStopped&) {
     }
 }

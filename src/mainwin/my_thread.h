@@ -36,6 +36,7 @@ private:
     std::string LoadHelp();
     void OnUi(const std::function<void()>& step);
     void Message(const std::string& text, const std::string& caption);
+    void Report(const std::exception& error);
     bool Show(class TViewFormula& view, const std::string& text, const std::string& caption);
 
     TMainForm& Form;

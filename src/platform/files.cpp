@@ -65,13 +65,21 @@ bool FileExists(std::string_view dataPath) {
 }
 
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes) {
-    std::ifstream in(HostPath(dataPath), std::ios::binary);
+    // A folder opens as a stream here, and its "size" is no file size.
+    const std::string path = HostPath(dataPath);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) return false;
     in.seekg(0, std::ios::beg);
-    bytes.assign(static_cast<std::size_t>(size), '\0');
+    try {
+        bytes.assign(static_cast<std::size_t>(size), '\0');
+    } catch (const std::exception&) {
+        return false;
+    }
     if (size > 0 && !in.read(bytes.data(), size)) return false;
     return true;
 }

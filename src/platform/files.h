@@ -18,7 +18,8 @@ std::string HostPath(std::string_view dataPath);
 
 bool FileExists(std::string_view dataPath);
 
-// The whole file as bytes; false when it cannot be opened or read.
+// The whole file as bytes; false when it is no file (a folder), cannot be
+// opened or read, or its size cannot be found or held.
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes);
 
 // Writes through a temporary file beside the target, then renames it over

@@ -64,13 +64,15 @@ TEST_F(CryptTest, ZeroByteInTheFileIsKept) {
 }
 
 TEST_F(CryptTest, Failures) {
-    const std::string missing = Dir.File("missing.gra");
-    for (const auto& read : {&TCrypt::ReadHeader, &TCrypt::ReadBody, &TCrypt::ReadVerified}) {
-        try {
-            (Crypt.*read)(missing);
-            ADD_FAILURE();
-        } catch (const TError& e) {
-            EXPECT_EQ(e.Message(), platform::Cp("Ошибка открытия файла!"));
+    // A folder, as "HelpForTeam\" for a topic without help, reads like a missing file.
+    for (const std::string& unreadable : {Dir.File("missing.gra"), Dir.Path().string(), Dir.Path().string() + "/"}) {
+        for (const auto& read : {&TCrypt::ReadHeader, &TCrypt::ReadBody, &TCrypt::ReadVerified}) {
+            try {
+                (Crypt.*read)(unreadable);
+                ADD_FAILURE() << unreadable;
+            } catch (const TError& e) {
+                EXPECT_EQ(e.Message(), platform::Cp("Ошибка открытия файла!"));
+            }
         }
     }
     const std::string foreign = Write("foreign", Crypt.Encipher("OTHER-SIGNATURE-xyzbody"));

@@ -29,6 +29,14 @@ TEST_F(Files, BackslashPathsResolveAgainstTheDataDirectory) {
     EXPECT_FALSE(platform::ReadFileBytes("Gra\\missing.gra", bytes));
 }
 
+TEST_F(Files, FolderIsNoFile) {
+    std::string bytes = "kept";
+    for (const char* folder : {"Gra\\", "Gra\\Alg", "Gra", ""}) {
+        EXPECT_FALSE(platform::ReadFileBytes(folder, bytes)) << folder;
+        EXPECT_FALSE(platform::FileExists(folder)) << folder;
+    }
+}
+
 TEST_F(Files, AtomicWriteReplacesTheWholeFile) {
     ASSERT_TRUE(platform::WriteFileAtomically("stat.st1", "first"));
     ASSERT_TRUE(platform::WriteFileAtomically("stat.st1", "second"));
