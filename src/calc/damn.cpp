@@ -52,6 +52,12 @@ bool HasTopLevel(const std::string& text, std::string_view operators, std::size_
     return false;
 }
 
+// "-" applied to one whole atom or bracket group: negating it again only
+// drops the sign, where a second "-" would give "--", which no text reads.
+bool IsNegatedWhole(const std::string& term) {
+    return term.size() >= 2 && term[0] == '-' && !HasTopLevel(term, "+-*/^", 1);
+}
+
 // With bracketCompound, a part of more than one term is bracketed even
 // without the record's wrap, so that a power keeps its base and exponent whole.
 std::string Part(const TDamn& value, bool full, bool wrap, bool bracketCompound) {
@@ -167,10 +173,14 @@ void TDamn::Negate(const TOperands& op) {
             if (v.Term[0] == '-') v.Term.erase(0, 1);
             else v.Term.insert(0, 1, '-');
             v.Coef = Wrap32(-std::int64_t{v.Coef});
+        } else if (IsNegatedWhole(v.Term)) {
+            v.Term.erase(0, 1);
         } else {
             v.Coef = -1;
             v.Kind = 2;
         }
+    } else if (v.Coef == 1 && IsNegatedWhole(v.Term)) {
+        v.Term.erase(0, 1);
     } else {
         v.Term = "-" + TextForm(v);
         v.Coef = 1;

@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(SoundFolds, SymbolicTest, testing::Values(
     TCalcCase{"x^2^3", "(x^2)^3"}, TCalcCase{"(2^y)^(x/3)", "(2^y)^(x/3)"}, TCalcCase{"x^(y*z)", "x^(y*z)"}, TCalcCase{"sqrt((x+1)^2)", "x+1"}, TCalcCase{"x/(y-1)", "x/(y-1)"}, TCalcCase{"x/y^-1", "x/(y^-1)"}, TCalcCase{"x/-y", "-x/y"},
     TCalcCase{"x*0", "0"}, TCalcCase{"0*x", "0"}, TCalcCase{"x^0", "1"}, TCalcCase{"x^-1", "x^-1"}));
 
+// A negation of a negation leaves no "--" behind: the result reads back.
+INSTANTIATE_TEST_SUITE_P(DoubleNegation, SymbolicTest, testing::Values(
+    TCalcCase{"-(0-x)", "x"}, TCalcCase{"-(-(x^2))", "x^2"}, TCalcCase{"-(0-(x^2))", "x^2"},
+    TCalcCase{"2-(0-x)", "x+2"}, TCalcCase{"-(-(-(x^2)))", "-(x^2)"}, TCalcCase{"-(-(x*2))", "x*2"},
+    TCalcCase{"0-(0-(0-x))", "-x"}));
+
 INSTANTIATE_TEST_SUITE_P(Powers, SymbolicTest, testing::Values(
     TCalcCase{"2^-1", "0"}, TCalcCase{"(-1)^-3", "-1"}, TCalcCase{"2^10", "1024"}, TCalcCase{"0^0", kSyntax},
     TCalcCase{"0^-1", kZero}, TCalcCase{"x^2", "x^2"}, TCalcCase{"2^x", "2^x"}, TCalcCase{"2^31", "-2147483648"}));

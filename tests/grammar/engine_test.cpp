@@ -126,6 +126,11 @@ TEST_F(EngineTest, ParameterIsComputedBeforeItIsTakenIn) {
     EXPECT_EQ(shown, Engine.Rules[11].Text == "2" ? "3=2" : "6=5");
 }
 
+TEST_F(EngineTest, ParameterOfZeroSubtractedTwiceGivesTheVariable) {
+    Engine.EvaluateExpressions = true;
+    EXPECT_EQ(Statement("0*\n0190001....@<qq81-(qq81-x)>@ @<qq81-(qq81-x^2)>@\n8100001....0"), "x x^2");
+}
+
 TEST_F(EngineTest, CalculatorErrorEndsTheGeneration) {
     Engine.EvaluateExpressions = true;
     EXPECT_EQ(Failure("0*\n0190001....@<1/0>@"), "Деление на ноль.");
