@@ -55,9 +55,8 @@ void GPainter::AddCurve(int kind, int xFrom, int yFrom, int xTo, int yTo, const 
 
 int GPainter::Width() {
     TFontSizeScope font(*Canvas);
-    int w = (XMax - XMin) * Unit + 10;
-    if (XMin >= 0) w += Canvas->TextWidth(YLabel);
-    return w;
+    // Draw puts the y label left of the frame whatever XMin is.
+    return (XMax - XMin) * Unit + 10 + Canvas->TextWidth(YLabel);
 }
 
 int GPainter::Height() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 bool HasLine(const platform::TTestCanvas& c, int x1, int y1, int x2, int y2) {
@@ -30,6 +32,17 @@ TEST(GPainter, SymmetricGraphHasCentredAxesAndNumbers) {
     EXPECT_TRUE(HasLine(canvas, 210, 0, 210, 400));   // vertical axis at the centre
     EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4"}));
     EXPECT_EQ(canvas.FontSize(), 10); // the surface's size is restored
+}
+
+TEST(GPainter, YLabelWidensTheBoxWithANegativeXMin) {
+    platform::TTestCanvas canvas;
+    GPainter painter(&canvas, -2, 0, 2, 3, true);
+    painter.Unit = 40;
+    painter.SetYLabel("yy");
+    const int width = painter.Width();
+    EXPECT_EQ(width, 160 + 10 + 12);
+    painter.Draw(0, 0);
+    for (const auto& call : canvas.Calls) EXPECT_LE(std::max(call.X1, call.X2), width) << call.Op << " " << call.Text;
 }
 
 TEST(GPainter, LabelledGraphPutsTheAxesOnTheEdges) {
