@@ -315,7 +315,10 @@ bool TMyTree::SplitTopLevel(std::string text) {
                 continue;
             }
             if (token == platform::Cp("ы")) token = "Sqrt";
-            if (IsKeyword(token)) OperatorStack.push_back(token);
+            if (!token.empty()) {
+                FindAction(token); // a name that is no keyword would vanish unseen
+                OperatorStack.push_back(token);
+            }
             token.clear();
             OperatorStack.emplace_back("(");
             GroupMarks.push_back(OperandStack.size());
@@ -326,13 +329,15 @@ bool TMyTree::SplitTopLevel(std::string text) {
             if (--depth < 0) throw MyError(BracketsMessage());
             ++i;
         } else {
+            // Text right after ")" belongs to the group, as in "(n)!".
+            if (token.empty() && i > 0 && text[i - 1] == ')' && !OperandStack.empty()) token = PopOperand();
             token += c;
             ++i;
         }
     }
+    if (depth >= 1) throw MyError(BracketsMessage());
     if (!token.empty()) OperandStack.push_back(token);
     if (OperatorStack.size() > 1) CombineAfterScan();
-    if (depth >= 1) throw MyError(BracketsMessage());
     OrderOperands();
     return !OperatorStack.empty();
 }

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTopLevelTest,
                                            TSplit{"2^(n+1)", "^", {"2", "(n+1)"}}, TSplit{"x^(2)", "^", {"x", "2"}},
                                            TSplit{"-x", "-", {" ", "x"}}, TSplit{"a*-b", "-", {"a* ", "b"}},
                                            TSplit{"Sin(x)", "Sin", {"(x)"}}, TSplit{"Sin(x)+1", "+", {"Sin(x)", "1"}},
-                                           TSplit{"2(x+1)+y", "+", {"(x+1)", "y"}},
+                                           TSplit{"a=(b)!+c", "=", {"a", "(b)!+c"}},
+                                           TSplit{"(b)!+c", "+", {"(b)!", "c"}},
+                                           TSplit{"(n!)/(k!*(n-k)!)", "/", {"(n!)", "(k!*(n-k)!)"}},
+                                           TSplit{"k!*(n-k)!", "*", {"k!", "(n-k)!"}},
                                            TSplit{"x{{1}", "Low", {"(x,1)"}}, TSplit{"Log{2}(x)", "Log", {"(2,x)"}},
                                            TSplit{"SysUr(x+y=1,x-y=2)", "SysUr", {"x+y=1,x-y=2"}},
                                            TSplit{"a=b+c-d", "=", {"a", "b+c-d"}},
@@ -65,6 +68,13 @@ TEST(Parser, ErrorsCarryTheSystemMessages) {
     EXPECT_EQ(message("$<a)+(b>$"), "фигня со скобками");
     EXPECT_EQ(message("$<a{b>$"), "фигня со скобками");
     EXPECT_EQ(message("$<DifFun(x)>$"), "no error");
+    // An unclosed group is a bracket fault, after a keyword too.
+    EXPECT_EQ(message("$<Sin(x>$"), "фигня со скобками");
+    EXPECT_EQ(message("$<a+Sqrt(x>$"), "фигня со скобками");
+    // A name before a group that is no keyword is reported, never dropped.
+    EXPECT_EQ(message("$<Sqr(x)+1>$"), "Нет Такого действия Sqr");
+    EXPECT_EQ(message("$<2(x+1)>$"), "Нет Такого действия 2");
+    EXPECT_EQ(message("$<a=(b)!+c>$"), "no error");
 }
 
 TEST(Parser, FindActionIsCaseBlindAndNamesUnknownKeywords) {
