@@ -31,7 +31,8 @@ int RunCheck(const std::vector<std::string>& args) {
     TContentOptions options;
     if (!ParseContentOptions("check", head, kValueOptions, {"--source"}, 1, options)) return 1;
     std::vector<std::string> texts;
-    for (std::size_t i = grammar + 1; i < args.size(); ++i) texts.push_back(platform::FromUtf8(args[i]));
+    // Typed as a learner types them: the trainer's entry fields read the same.
+    for (std::size_t i = grammar + 1; i < args.size(); ++i) texts.push_back(platform::FromTypedUtf8(args[i]));
 
     const std::string dataDir = options.Value("--data");
     if (!dataDir.empty()) platform::SetDataDirectory(dataDir);

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     try {
         return found->Run(rest);
     } catch (const TError& e) {
-        return Fail(e.Message());
+        std::cerr << platform::MessageUtf8(e) << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "stats/qt/stat_form.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const TError& error) {
-            ui::ShowMessageCp(nullptr, error.Message(), "Orbelin");
+            ui::ShowMessage(nullptr, QString::fromStdString(platform::MessageUtf8(error)), QStringLiteral("Orbelin"));
         } catch (const std::exception& error) {
             ui::ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QStringLiteral("Orbelin"));
         }

@@ -94,14 +94,35 @@ std::string FromUtf8(std::string_view utf8) {
     while (i < utf8.size()) {
         const char32_t cp = DecodeUtf8(utf8, i);
         const int b = ByteOf(cp);
-        if (b < 0) {
-            std::string ch;
-            AppendUtf8(ch, cp);
-            throw TError("character \"" + ch + "\" (U+" + Hex(cp) + ") has no CP1251 form");
-        }
+        if (b < 0) throw TNoCp1251Form(cp);
         out += static_cast<char>(b);
     }
     return out;
+}
+
+std::string FromTypedUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        const int b = ByteOf(cp);
+        const bool dash = cp == 0x2010 || cp == 0x2011 || cp == 0x2012 || cp == 0x2212;
+        out += b >= 0 ? static_cast<char>(b) : dash ? '-' : '?';
+    }
+    return out;
+}
+
+TNoCp1251Form::TNoCp1251Form(char32_t codePoint)
+    : TError("character U+" + Hex(codePoint) + " has no CP1251 form"), CodePoint_(codePoint) {}
+
+std::string MessageUtf8(const TError& error) {
+    if (const auto* missing = dynamic_cast<const TNoCp1251Form*>(&error)) {
+        std::string ch;
+        AppendUtf8(ch, missing->CodePoint());
+        return "character \"" + ch + "\" (U+" + Hex(missing->CodePoint()) + ") has no CP1251 form";
+    }
+    return ToUtf8(error.Message());
 }
 
 char LowerChar(char c) {

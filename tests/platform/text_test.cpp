@@ -22,10 +22,26 @@ TEST(Text, CharacterWithoutCp1251FormIsNamed) {
         FromUtf8("x∫y");
         FAIL() << "no error";
     } catch (const TError& e) {
-        EXPECT_NE(e.Message().find("∫"), std::string::npos);
-        EXPECT_NE(e.Message().find("U+222B"), std::string::npos);
+        // The message itself is CP1251 and shows as it is written.
+        EXPECT_EQ(ToUtf8(e.Message()), "character U+222B has no CP1251 form");
+        EXPECT_EQ(MessageUtf8(e), "character \"∫\" (U+222B) has no CP1251 form");
     }
     EXPECT_THROW(FromUtf8("\xC3"), TError); // truncated sequence
+    EXPECT_EQ(MessageUtf8(TError(Cp("Ошибка"))), "Ошибка");
+}
+
+TEST(Text, TypedTextReadsDashesAsHyphens) {
+    const struct {
+        const char* typed;
+        std::string cp1251;
+    } cases[] = {
+        {"−2", "-2"},                   // U+2212 minus sign
+        {"‑1", "-1"},                   // U+2011 non-breaking hyphen
+        {"северо‐восток", Cp("северо-восток")}, // U+2010 hyphen
+        {"–3", "\x96" "3"},             // the en dash has a CP1251 form
+        {"√2", "?2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FromTypedUtf8(c.typed), c.cp1251) << c.typed;
 }
 
 TEST(Text, CaseMappingCoversCyrillic) {

@@ -22,18 +22,8 @@ const QColor kBackground(238, 238, 238);
 constexpr platform::TColor kMaroon{128, 0, 0};
 
 // A typed text in CP1251; a character the code page lacks becomes "?", which
-// the check then reports as an input error.
-std::string TypedText(const QString& text) {
-    std::string typed;
-    for (const uint codePoint : text.toUcs4()) {
-        try {
-            typed += platform::FromUtf8(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toStdString());
-        } catch (const TError&) {
-            typed += '?';
-        }
-    }
-    return typed;
-}
+// the check then reports as an input error, unless it is a dash.
+std::string TypedText(const QString& text) { return platform::FromTypedUtf8(text.toStdString()); }
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 
