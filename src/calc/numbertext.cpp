@@ -1,38 +1,18 @@
 #include "calc/numbertext.h"
 
 #include "calc/calcfailure.h"
+#include "platform/number_format.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-char DecimalSeparator() {
-    const char* point = std::localeconv()->decimal_point;
-    return point && *point ? *point : '.';
-}
-
-// The 15 significant digits of |value| and its decimal exponent.
-void Digits15(double value, std::string& digits, int& exponent) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string text = buffer; // d.ddddddddddddddde[+-]xx
-    digits = text.substr(0, 1) + text.substr(2, 14);
-    exponent = std::atoi(text.c_str() + text.find('e') + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
-} // namespace
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) CalcFail("overflow");
     if (value == 0) return "0";
     std::string digits;
     int exponent = 0;
-    Digits15(value, digits, exponent);
-    const char separator = DecimalSeparator();
+    platform::SignificantDigits15(value, digits, exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char separator = platform::kDecimalSeparator;
     std::string out = value < 0 ? "-" : "";
     if (exponent < -5 || exponent >= 15) {
         out += digits.substr(0, 1);

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,5 +41,25 @@ public:
 private:
     std::filesystem::path Path_;
 };
+
+// The process in another locale for the scope, as a learner's desktop
+// sets it (the Russian one writes numbers with ","); the previous one after.
+class TProcessLocale {
+public:
+    explicit TProcessLocale(const char* name) : Saved_(std::setlocale(LC_ALL, nullptr)) {
+        Active_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~TProcessLocale() { std::setlocale(LC_ALL, Saved_.c_str()); }
+    TProcessLocale(const TProcessLocale&) = delete;
+    TProcessLocale& operator=(const TProcessLocale&) = delete;
+
+    bool Active() const { return Active_; }
+
+private:
+    std::string Saved_;
+    bool Active_ = false;
+};
+
+inline constexpr const char* kRussianLocale = "ru_RU.UTF-8";
 
 } // namespace platform
