@@ -3,26 +3,26 @@
 #include "answer/normalize_answer.h"
 #include "calc/newcalc.h"
 #include "platform/error.h"
+#include "platform/number_format.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr double kTolerance = 0.0001;
 
+// The calculator's message for input it cannot read.
+[[noreturn]] void FailAsSyntaxError() { throw TError(platform::Cp("Синтаксическая ошибка.")); }
+
 // The number text of the calculator as a double.
-double NumberOf(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size())
-        throw TError(platform::Cp("Синтаксическая ошибка."));
-    return value;
+double NumberOf(const std::string& text) {
+    const auto value = platform::ReadNumberText(text);
+    if (!value) FailAsSyntaxError();
+    return *value;
 }
 
 double Evaluate(TNewCalc& calc, const std::string& text, const std::vector<std::string>& definitions) {
@@ -195,7 +195,8 @@ bool TAnswerModel::IsCorrect(bool mathematics) const {
             if (mathematics) {
                 const double entered = Evaluate(calc, entries[i], definitions);
                 if (std::fabs(entered - Evaluate(calc, records[i].Value, definitions)) > kTolerance) return false;
-            } else if (NormalizeAnswerText(entries[i]) != NormalizeAnswerText(records[i].Value)) {
+            } else if (FoldWordAnswer(NormalizeAnswerText(entries[i])) !=
+                       FoldWordAnswer(NormalizeAnswerText(records[i].Value))) {
                 return false;
             }
         }
@@ -226,6 +227,9 @@ bool TAnswerModel::IsCorrect(bool mathematics) const {
         return count == n;
     }
     case akUnchecked:
+        // Nothing is compared, but an empty field is still no answer.
+        for (const auto& text : entries)
+            if (text.find_first_not_of(' ') == std::string::npos) FailAsSyntaxError();
         return true;
     case akSingleChoice:
         return CorrectOption_ >= 0 && Input_.Selected == CorrectOption_;
@@ -239,9 +243,11 @@ bool TAnswerModel::IsCorrect(bool mathematics) const {
         return true;
     case akMatching: {
         std::size_t count = 0;
+        // The whole category number, as the category menu places items:
+        // categories 2 and 12 are different ones.
         for (std::size_t place = ItemCount(); place < PlaceCount(); ++place) {
-            const std::string name = SlotName(place);
-            if (ItemAt(place) >= 0 && ItemValue(place) % 100 == name.back() - '0') ++count;
+            const TCategory& category = Categories_[place / ItemCount() - 1];
+            if (ItemAt(place) >= 0 && ItemValue(place) == category.Number) ++count;
         }
         return count == ItemCount();
     }

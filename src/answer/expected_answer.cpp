@@ -99,6 +99,11 @@ void EnterExpectedAnswer(TAnswerModel& model) {
         PlaceItems(model, categories);
         return;
     }
+    case akUnchecked:
+        // Any text is taken, but no field may stay empty.
+        for (std::size_t i = 0; i < model.Input().Entries.size(); ++i)
+            model.SetEntry(i, records[i].Value.empty() ? platform::Cp("ответ") : records[i].Value);
+        return;
     default:
         for (std::size_t i = 0; i < model.Input().Entries.size(); ++i) model.SetEntry(i, records[i].Value);
     }

@@ -14,8 +14,9 @@
 // Throws TError when the texts do not fit the task.
 void EnterAnswer(TAnswerModel& model, const std::vector<std::string>& texts);
 
-// Enters what the answer set itself expects: the expected values, the
-// options marked "1", the prescribed order, every item in its category.
+// Enters what the answer set itself expects: the expected values (a word
+// in an unchecked field without one), the options marked "1", the
+// prescribed order, every item in its category.
 void EnterExpectedAnswer(TAnswerModel& model);
 
 // Why a task would reject its own expected answer (CP1251); empty when the

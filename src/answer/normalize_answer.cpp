@@ -1,8 +1,9 @@
 #include "answer/normalize_answer.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include "formula/shortcuts.h"
+#include "platform/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,48 +12,12 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
         text.replace(at, what.size(), with);
 }
 
-std::optional<double> ReadNumber(std::string text) {
-    std::erase(text, '(');
-    std::erase(text, ')');
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-    return value;
-}
+const char kEnDash = '\x96';
+const char kEmDash = '\x97';
 
-// The quotient of "a/b" in its shortest form, the point as separator; cut to
-// three decimals, or to the integer part.
-std::optional<std::string> Quotient(const std::string& inner, bool integerPart) {
-    const std::size_t slash = inner.find('/');
-    if (slash == std::string::npos) return std::nullopt;
-    std::string denominator = inner.substr(slash + 1);
-    std::erase(denominator, '/');
-    const auto a = ReadNumber(inner.substr(0, slash));
-    const auto b = ReadNumber(denominator);
-    if (!a || !b || *b == 0) return std::nullopt;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", *a / *b);
-    std::string number = buffer;
-    const std::size_t point = number.find_first_of(".,");
-    if (point == std::string::npos) return number;
-    if (integerPart) return number.substr(0, point);
-    number[point] = '.';
-    std::size_t digitsEnd = point + 1;
-    while (digitsEnd < number.size() && number[digitsEnd] >= '0' && number[digitsEnd] <= '9') ++digitsEnd;
-    if (digitsEnd > point + 4) number.erase(point + 4, digitsEnd - point - 4);
-    return number;
-}
-
-// Replaces every open...close pair by its quotient, or by its inner text when
-// that is no quotient. A close marker before the open one is not a pair.
-void RewriteFractions(std::string& text, const std::string& open, const std::string& close, bool integerPart) {
-    for (std::size_t a = text.find(open); a != std::string::npos; a = text.find(open, a)) {
-        const std::size_t b = text.find(close, a + open.size());
-        if (b == std::string::npos) return;
-        const std::string inner = text.substr(a + open.size(), b - a - open.size());
-        const std::string replacement = Quotient(inner, integerPart).value_or(inner);
-        text.replace(a, b + close.size() - a, replacement);
-    }
+bool IsLetter(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0 || b == 0xA8 || b == 0xB8;
 }
 
 } // namespace
@@ -60,9 +25,22 @@ void RewriteFractions(std::string& text, const std::string& open, const std::str
 std::string NormalizeAnswerText(std::string text) {
     ReplaceAll(text, "PI", std::string("\xFC "));
     ReplaceAll(text, ",", ".");
+    // An en dash typed or pasted as a sign is a minus.
+    std::replace(text.begin(), text.end(), kEnDash, '-');
     for (std::size_t space = text.find(' '); text.size() >= 2 && space != std::string::npos; space = text.find(' '))
         text.erase(space, 1);
-    RewriteFractions(text, "#<", ">#", false);
-    RewriteFractions(text, "*<", ">*", true);
+    // The fraction markers as a view shows them, so what the learner reads
+    // in a prompt is what the check compares.
+    return formula::RewriteNumericShortcuts(std::move(text));
+}
+
+std::string FoldWordAnswer(std::string text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    text = platform::LowerCase(text);
+    std::replace(text.begin(), text.end(), '\xB8', '\xE5'); // ё as е
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == kEnDash || text[i] == kEmDash) && IsLetter(text[i - 1]) && IsLetter(text[i + 1])) text[i] = '-';
     return text;
 }

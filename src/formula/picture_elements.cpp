@@ -5,9 +5,11 @@
 #include "formula/symbol_elements.h"
 #include "platform/debug.h"
 #include "platform/files.h"
+#include "platform/number_format.h"
 #include "platform/text.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace formula {
 
@@ -34,14 +36,16 @@ int ReadInteger(const std::string& written) {
     return static_cast<int>(value);
 }
 
+// A coefficient: any expression the calculator evaluates. Whatever it
+// refuses is a wrong argument of the graph, not a verdict.
 double ReadNumber(TNewCalc& calc, const std::string& text) {
-    std::string number = calc.EvaluateNumeric(Trimmed(text), {});
-    for (char& c : number)
-        if (c == ',') c = '.';
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (number.empty() || *end != '\0') throw MyError(BadArgumentMessage());
-    return value;
+    std::optional<double> value;
+    try {
+        value = platform::ReadNumberText(calc.EvaluateNumeric(Trimmed(text), {}));
+    } catch (const TError&) {
+    }
+    if (!value) throw MyError(BadArgumentMessage());
+    return *value;
 }
 
 } // namespace
@@ -81,6 +85,8 @@ void TGraphicActions::Measure(GlobalStruct&) {
     const int curves = ReadInteger(ArgumentAt(1)->Text);
     const int xMin = lower(2), yMin = lower(3);
     const int xMax = ReadInteger(ArgumentAt(4)->Text), yMax = ReadInteger(ArgumentAt(5)->Text);
+    // Upper bounds below the lower ones would give a box of negative size.
+    if (xMax < xMin || yMax < yMin) throw MyError(BadArgumentMessage());
     GraphPainter = std::make_unique<GPainter>(Canvas, xMin, yMin, xMax, yMax, true);
     GraphPainter->GridColor = platform::kGray;
     GraphPainter->Unit = 40;

@@ -1,7 +1,8 @@
 #include "formula/shortcuts.h"
 
+#include "platform/number_format.h"
+
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace formula {
@@ -18,7 +19,7 @@ std::optional<double> ReadDecimal(const std::string& text) {
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
     }
     if (digits == 0 || i != text.size()) return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
+    return platform::ReadNumberText(text);
 }
 
 // Cuts toward zero to `decimals` places and writes without trailing zeros.
@@ -27,9 +28,7 @@ std::string CutNumber(double value, int decimals) {
     // The small allowance keeps 0.7/0.1 at 7 rather than 6.999.
     double cut = std::trunc(value * scale + (value < 0 ? -1e-9 : 1e-9)) / scale;
     if (cut == 0) cut = 0; // no "-0"
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, cut);
-    std::string text = buffer;
+    std::string text = platform::FixedText(cut, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
@@ -41,15 +40,19 @@ std::string Quotient(const std::string& content, int decimals) {
     std::string plain;
     for (char c : content)
         if (c != '(' && c != ')') plain += c;
-    const std::size_t slash = plain.find('/');
+    std::size_t slash = plain.find('/');
     if (slash == std::string::npos) return content;
-    std::string denominator;
-    for (char c : plain.substr(slash + 1))
-        if (c != '/') denominator += c;
-    const auto a = ReadDecimal(plain.substr(0, slash));
-    const auto b = ReadDecimal(denominator);
-    if (!a || !b || *b == 0 || !std::isfinite(*a / *b)) return content;
-    return CutNumber(*a / *b, decimals);
+    auto quotient = ReadDecimal(plain.substr(0, slash));
+    // a/b/c divides from the left, as the calculator does: (a/b)/c.
+    while (quotient && slash != std::string::npos) {
+        const std::size_t next = plain.find('/', slash + 1);
+        const auto divisor = ReadDecimal(plain.substr(slash + 1, next == std::string::npos ? next : next - slash - 1));
+        if (!divisor || *divisor == 0) return content;
+        quotient = *quotient / *divisor;
+        slash = next;
+    }
+    if (!quotient || !std::isfinite(*quotient)) return content;
+    return CutNumber(*quotient, decimals);
 }
 
 // Rewrites every open ... close marker pair with `rewrite`, looking again

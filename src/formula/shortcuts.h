@@ -4,9 +4,10 @@
 // The text-level shortcuts a view rewrites before analysis.
 namespace formula {
 
-// "#<a/b>#" becomes the quotient cut (not rounded) to three decimals,
-// "*<a/b>*" its integer part; "(" and ")" inside are dropped. Content that
-// is not two numbers, or a division by zero, stays without its markers.
+// "#<a/b>#" becomes the quotient cut (not rounded) to three decimals and
+// written in fixed notation with ".", "*<a/b>*" its integer part; "(" and
+// ")" inside are dropped, and "a/b/c" divides from the left. Content that is
+// not numbers, or a division by zero, stays without its markers.
 // The answer check applies the same to answer texts.
 std::string RewriteNumericShortcuts(std::string text);
 

@@ -60,6 +60,9 @@ TEST_F(AnswerModel, JudgesTypedValues) {
         bool right;
     } cases[] = {
         {"comma and three decimals", akValues, third, {"0,333"}, true},
+        {"decimal comma", akValues, Records({{"x=", "2.5"}}), {"2,5"}, true},
+        {"decimal point", akValues, Records({{"x=", "2.5"}}), {"2.5"}, true},
+        {"decimal result of an expression", akValues, Records({{"x=", "5/2"}}), {"2,5"}, true},
         {"outside the tolerance", akValues, third, {"0.33"}, false},
         {"definitions and pi", akValues, two, {"5", "6.2831853"}, true},
         {"second field wrong", akValues, two, {"5", "6.3"}, false},
@@ -68,16 +71,50 @@ TEST_F(AnswerModel, JudgesTypedValues) {
         {"pairs in any order", akPairs, pairs, {"3", "4", "1", "2"}, true},
         {"order within a pair matters", akPairs, pairs, {"2", "1", "3", "4"}, false},
         {"one pair marks every identical pair", akPairs, same, {"1", "2", "7", "7"}, true},
-        {"unchecked", akUnchecked, sum, {"", ""}, true},
+        {"unchecked", akUnchecked, sum, {Cp("сочинение"), "x"}, true},
+        {"en dash as a sign", akValues, Records({{"x=", "-2"}}), {"\x96" "2"}, true},
+        {"en dash in a difference", akValues, Records({{"x=", "1"}}), {"3\x96" "2"}, true},
+        {"quotient written in fixed notation", akValues, Records({{"x=", "#<1/20000>#"}}), {"0"}, true},
+        {"quotient of three numbers from the left", akValues, Records({{"x=", "#<1/2/4>#"}}), {"0.125"}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(TypedVerdict(c.kind, c.answers, c.entries), c.right) << c.name;
 }
 
-TEST_F(AnswerModel, ComparesTextsOutsideMathematics) {
-    const auto answers = Records({{"", Cp("корова")}});
-    EXPECT_TRUE(TypedVerdict(akValues, answers, {Cp(" коро ва")}, false));
-    EXPECT_FALSE(TypedVerdict(akValues, answers, {Cp("Корова")}, false));
-    EXPECT_FALSE(TypedVerdict(akValues, answers, {""}, false));
+TEST_F(AnswerModel, EmptyUncheckedEntryIsAnInputError) {
+    for (const char* empty : {"", "   "}) {
+        try {
+            TypedVerdict(akUnchecked, Records({{"a", ""}, {"b", ""}}), {Cp("текст"), empty});
+            ADD_FAILURE() << "judged with the entry \"" << empty << "\"";
+        } catch (const TError& error) {
+            EXPECT_EQ(error.Message(), Cp("Синтаксическая ошибка."));
+        }
+    }
+}
+
+TEST_F(AnswerModel, ComparesWordsOutsideMathematicsFairly) {
+    const struct {
+        const char* expected;
+        const char* typed;
+        bool right;
+    } cases[] = {
+        {"корова", " коро ва", true},
+        {"дописать", "Дописать", true},
+        {"дописать", "дописать.", true},
+        {"дописать", "  дописать  ", true},
+        {"Дописать.", "дописать", true},
+        {"ёлка", "елка", true},
+        {"елка", "ЁЛКА", true},
+        {"северо-восток", "северо\u2013восток", true},
+        {"северо\u2013восток", "северо-восток", true},
+        {"северо-восток", "северо\u2014восток", true},
+        {"дописать", "дописать..", false},
+        {"дописать", "описать", false},
+        {"северо-восток", "северовосток", false},
+        {"корова", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedVerdict(akValues, Records({{"", Cp(c.expected)}}), {Cp(c.typed)}, false), c.right)
+            << c.expected << " / " << c.typed;
 }
 
 TEST_F(AnswerModel, CalculatorErrorsPassThrough) {
@@ -116,10 +153,10 @@ TEST_F(AnswerModel, JudgesOrderingByPlace) {
 
 TEST_F(AnswerModel, MatchesItemsIntoCategorySlots) {
     TAnswerModel model;
-    // Heads end in "0"; items in another flag character. Category 13 and its
-    // item 3 agree in the last digit.
-    ASSERT_TRUE(model.SetTask(Records({{"Fruit\r\nkinds10", "1"}, {"Veg10", "13"}, {"apple11", "1"},
-                                       {"pear11", "1"}, {"leek11", "3"}}),
+    // Heads end in "0"; items in another flag character. Category 12 is
+    // judged by its whole number, not by its last digit.
+    ASSERT_TRUE(model.SetTask(Records({{"Fruit\r\nkinds10", "1"}, {"Veg10", "12"}, {"apple11", "1"},
+                                       {"pear11", "1"}, {"leek11", "12"}}),
                               akMatching));
     ASSERT_EQ(model.ItemCount(), 3u);
     ASSERT_EQ(model.Categories().size(), 2u);
@@ -131,17 +168,17 @@ TEST_F(AnswerModel, MatchesItemsIntoCategorySlots) {
     const std::size_t apple = PlaceOfRecord(model, RecordWithValue(model, "1", 0));
     for (std::size_t place = 0; place < 3; ++place) {
         const std::size_t record = model.ItemRecord(model.ItemAt(place));
-        model.MoveToCategory(place, RecordNumber(model.Answers().Answers[record].Value) == 3 ? 13 : 1);
+        model.MoveToCategory(place, RecordNumber(model.Answers().Answers[record].Value));
         EXPECT_LT(model.ItemAt(place), 0) << "the left place empties";
     }
     EXPECT_TRUE(model.IsCorrect(true));
-    EXPECT_FALSE(model.AcceptsDrop(PlaceOfRecord(model, RecordWithValue(model, "3"))));
+    EXPECT_FALSE(model.AcceptsDrop(PlaceOfRecord(model, RecordWithValue(model, "12"))));
     EXPECT_TRUE(model.AcceptsDrop(apple));
 
     // A fruit moved into the vegetables' free slot is wrong.
-    const std::size_t leek = PlaceOfRecord(model, RecordWithValue(model, "3"));
+    const std::size_t leek = PlaceOfRecord(model, RecordWithValue(model, "12"));
     const std::size_t firstFruitSlot = leek == 3 ? 6 : 3;
-    model.MoveToCategory(firstFruitSlot, 13);
+    model.MoveToCategory(firstFruitSlot, 12);
     EXPECT_FALSE(model.IsCorrect(true));
 }
 

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QtTest>
+#include <clocale>
 
 using platform::Cp;
 
@@ -127,7 +128,29 @@ private slots:
         QTest::newRow("sum wrong") << int(akSum) << QStringList{"2", "1"} << false;
         QTest::newRow("pairs right") << int(akPairs) << QStringList{"#<1/3>#", "2"} << true;
         QTest::newRow("pairs wrong") << int(akPairs) << QStringList{"2", "#<1/3>#"} << false;
-        QTest::newRow("unchecked") << int(akUnchecked) << QStringList{"", ""} << true;
+        QTest::newRow("values with the point") << int(akValues) << QStringList{"0.333", "2"} << true;
+        QTest::newRow("unchecked") << int(akUnchecked) << QStringList{"essay", "x"} << true;
+    }
+
+    // The judging runs in the learners' locale, whose separator is ",".
+    void runsInTheLocaleOfTheEnvironment() {
+        const QByteArray wanted = qgetenv("LC_ALL");
+        if (wanted.startsWith("ru_RU")) QCOMPARE(std::localeconv()->decimal_point[0], ',');
+    }
+
+    void typedMinusSigns_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("hyphen-minus") << QStringLiteral("-2,5");
+        QTest::newRow("minus sign") << QString::fromUtf8("\u22122,5");
+        QTest::newRow("en dash") << QString::fromUtf8("\u20132.5");
+        QTest::newRow("pasted with spaces") << QString::fromUtf8(" \u2212 2.5 ");
+    }
+
+    void typedMinusSigns() {
+        QFETCH(QString, typed);
+        Panel->SetTask(Records({{"x =", "-2.5"}}), akValues);
+        Panel->EntryFields()[0]->insert(typed); // as pasted
+        QVERIFY(Panel->IsCorrect(true));
     }
 
     void typedKinds() {

@@ -306,6 +306,27 @@ TEST(Elements, GraphBoxComesFromThePainter) {
     EXPECT_EQ(graph.Painter()->Curves()[0].Color, platform::kRed);
 }
 
+TEST(Elements, GraphRefusesWhatItCannotDraw) {
+    const char* refused[] = {
+        "$<Graphic(1,-5,-5,5,5,4,1,1,x,0)>$",   // a coefficient that is no number
+        "$<Graphic(1,-5,-5,5,5,4,1,1,zz,0)>$",
+        "$<Graphic(1,-5,-5,5,5,4,1,1,1/0,0)>$",
+        "$<Graphic(0,-5,-5,-6,5)>$",            // upper bound below the lower one
+        "$<Graphic(0,-5,-5,5,-6)>$",
+        "$<Graphic(q,-5,-5,5,5)>$",
+    };
+    for (const char* markup : refused) {
+        try {
+            TLaidOut t(markup);
+            ADD_FAILURE() << markup << " was drawn";
+        } catch (const TError& e) {
+            EXPECT_EQ(Utf(e.Message()), "Неправильный аргумент.") << markup;
+        }
+    }
+    TLaidOut t("$<Graphic(1,-5,-5,5,5,4,1,2.5,-0.5,0)>$");
+    EXPECT_EQ(t.Nth<TGraphicActions>().Painter()->Curves()[0].Coefficients, (std::vector<double>{2.5, -0.5, 0}));
+}
+
 } // namespace
 
 namespace {
