@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QScreen>
 #include <QtTest>
 
@@ -30,6 +31,18 @@ QWidget* KeyTarget(QWidget* window) {
 }
 
 QSettings Stored() { return QSettings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin")); }
+
+// Rewrites the catalogue of the data tree in the working directory.
+void EditCatalogue(const QString& from, const QString& to) {
+    QFile catalogue(QStringLiteral("catalogue.txt"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(catalogue.readAll());
+    catalogue.close();
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    QVERIFY(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    catalogue.write(text.toUtf8());
+}
 
 // A run of the trainer that closes with its window at the given place.
 void CloseAt(const QRect& geometry) {
@@ -368,15 +381,47 @@ private slots:
         QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
+    void grammarPathNamingAFolder() {
+        EditCatalogue(QStringLiteral("gra: Gra\\B01\\percent.gra"), QStringLiteral("gra: Gra\\B01\\"));
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QStringLiteral("Не найден файл: Gra\\B01\\"));
+    }
+
+    // The catalogue lets a branch name no help file; its help path is then
+    // the help folder itself.
+    void topicWithoutHelpShowsAnEmptyHelpTab() {
+        EditCatalogue(QStringLiteral("  help: partB.hlp\n"), QString());
+        EditCatalogue(QStringLiteral("    help: B03.hlp\n"), QString());
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QVERIFY(!trainer.Form.HelpView()->GetText().empty());
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QCOMPARE(Utf(trainer.Form.HelpView()->GetText()), QString());
+        QVERIFY(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QVERIFY(!trainer.Form.HelpView()->GetText().empty());
+    }
+
+    // Focus makes a row current without selecting it; OK must not act on a
+    // row that does not look chosen.
+    void topicWindowSelectsTheRowOkActsOn() {
+        TTrainer trainer;
+        auto* tree = trainer.Topics.findChild<QTreeWidget*>(QStringLiteral("TreeMenu"));
+        trainer.Topics.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&trainer.Topics));
+        for (QTreeWidgetItem* item : {tree->topLevelItem(0), tree->topLevelItem(1)->child(2)}) {
+            tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+            QVERIFY(trainer.Topics.findChild<TPictureButton*>(QStringLiteral("Image2"))->isEnabled());
+            QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{item});
+        }
+        trainer.Topics.reject();
+    }
+
     void topicWithoutGrammars() {
-        QFile catalogue(QStringLiteral("catalogue.txt"));
-        QVERIFY(catalogue.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(catalogue.readAll());
-        catalogue.close();
-        text.replace(QStringLiteral("[exam]"), QString::fromUtf8("0 X01 Тема без задач\n\n[exam]"));
-        QVERIFY(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        catalogue.write(text.toUtf8());
-        catalogue.close();
+        EditCatalogue(QStringLiteral("[exam]"), QString::fromUtf8("0 X01 Тема без задач\n\n[exam]"));
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("X01")));
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));

@@ -140,6 +140,9 @@ void TSelectTeamForm::Highlight(int k) {
 void TSelectTeamForm::TreeMenuChange() {
     QTreeWidgetItem* item = TreeMenu->currentItem();
     if (!item) return;
+    // The row OK acts on is shown selected, also when focus alone made it
+    // current (the first row when the window opens).
+    TreeMenu->selectionModel()->select(TreeMenu->currentIndex(), QItemSelectionModel::ClearAndSelect);
     Catalogue->SetCurrent(item->data(0, kIndexRole).toInt());
     Image2->setEnabled(true);
 }
