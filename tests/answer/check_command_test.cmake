@@ -14,8 +14,23 @@ run_tool(0 "Задача решена верно" ${check} ${here}/matching.gra 
 run_tool(0 "Задача решена неверно." ${check} ${here}/matching.gra 2 1 1)
 run_tool(0 "Задача решена неверно." ${check} ${here}/no_right_option.gra 2)
 
+# The same verdicts and messages in every locale a learner's desktop may
+# have; a sign typed as the typographic minus is a minus.
+foreach(locale C.UTF-8 en_US.UTF-8 ru_RU.UTF-8)
+  set(ENV{LC_ALL} ${locale})
+  run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "0,666")
+  run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "0.666")
+  run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "−0,666+1.332")
+  run_tool(0 "^Задача решена верно\n$" ${check} ${here}/values.gra "1–0,334")
+  run_tool(0 "^2.5\n$" calc "5/2")
+  run_tool(1 "^character \"√\" \\(U\\+221A\\) has no CP1251 form\n$" calc "√2")
+endforeach()
+unset(ENV{LC_ALL})
+
 # lint accepts a task that takes its own answer and reports one that does not.
 file(COPY_FILE ${keys} ${WORK}/tree/Keys.txt)
+# A folder reads as a file that cannot be opened.
+run_tool(1 "^Ошибка открытия файла!\n$" decipher --data ${WORK}/tree "HelpForTeam\\")
 run_tool(0 "" encipher --key ${keys} ${here}/matching.gra ${WORK}/tree/Gra/m.gra)
 run_tool(0 "" encipher --key ${keys} ${here}/no_right_option.gra ${WORK}/tree/Gra/n.gra)
 run_tool(0 "" encipher --key ${keys} ${here}/values.gra ${WORK}/tree/HelpForTeam/h.hlp)
