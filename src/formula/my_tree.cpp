@@ -308,6 +308,8 @@ bool TMyTree::SplitTopLevel(std::string text) {
         } else if (c == '(') {
             if (token == "SysUr" || token == "Interval") {
                 const std::size_t close = SkipRawGroup(text, i);
+                // The raw group ends its operand: what followed would vanish.
+                if (close + 1 < text.size()) throw MyError(SignsMessage());
                 OperatorStack.push_back(token);
                 OperandStack.push_back(text.substr(i + 1, close - i - 1));
                 token.clear();

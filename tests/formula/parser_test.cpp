@@ -75,6 +75,8 @@ TEST(Parser, ErrorsCarryTheSystemMessages) {
     EXPECT_EQ(message("$<Sqr(x)+1>$"), "Нет Такого действия Sqr");
     EXPECT_EQ(message("$<2(x+1)>$"), "Нет Такого действия 2");
     EXPECT_EQ(message("$<a=(b)!+c>$"), "no error");
+    EXPECT_EQ(message("$<SysUr(x+y=1,x-y=2)+c>$"), "фигня со знаками");
+    EXPECT_EQ(message("$<Interval(0,1,2)x>$"), "фигня со знаками");
 }
 
 TEST(Parser, FindActionIsCaseBlindAndNamesUnknownKeywords) {
