@@ -78,6 +78,20 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// CP1251 of the text; `missing` gives the byte for a character without one.
+template <class TMissing>
+std::string ToCodePage(std::string_view utf8, TMissing missing) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        const int b = ByteOf(cp);
+        out += b >= 0 ? static_cast<char>(b) : missing(cp);
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ToUtf8(std::string_view cp1251) {
@@ -88,29 +102,14 @@ std::string ToUtf8(std::string_view cp1251) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char32_t cp = DecodeUtf8(utf8, i);
-        const int b = ByteOf(cp);
-        if (b < 0) throw TNoCp1251Form(cp);
-        out += static_cast<char>(b);
-    }
-    return out;
+    return ToCodePage(utf8, [](char32_t cp) -> char { throw TNoCp1251Form(cp); });
 }
 
 std::string FromTypedUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char32_t cp = DecodeUtf8(utf8, i);
-        const int b = ByteOf(cp);
+    return ToCodePage(utf8, [](char32_t cp) {
         const bool dash = cp == 0x2010 || cp == 0x2011 || cp == 0x2012 || cp == 0x2212;
-        out += b >= 0 ? static_cast<char>(b) : dash ? '-' : '?';
-    }
-    return out;
+        return dash ? '-' : '?';
+    });
 }
 
 TNoCp1251Form::TNoCp1251Form(char32_t codePoint)
