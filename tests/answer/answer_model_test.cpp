@@ -39,6 +39,13 @@ std::size_t RecordWithValue(const TAnswerModel& model, const std::string& value,
     return records.size();
 }
 
+std::size_t RecordWithText(const TAnswerModel& model, const std::string& text) {
+    const auto& records = model.Answers().Answers;
+    for (std::size_t r = 0; r < records.size(); ++r)
+        if (records[r].Text == text) return r;
+    return records.size();
+}
+
 class AnswerModel : public ::testing::Test {
 protected:
     void SetUp() override { platform::FixRandomSeed(7); }
@@ -172,11 +179,11 @@ TEST_F(AnswerModel, MatchesItemsIntoCategorySlots) {
         EXPECT_LT(model.ItemAt(place), 0) << "the left place empties";
     }
     EXPECT_TRUE(model.IsCorrect(true));
-    EXPECT_FALSE(model.AcceptsDrop(PlaceOfRecord(model, RecordWithValue(model, "12"))));
+    EXPECT_FALSE(model.AcceptsDrop(PlaceOfRecord(model, RecordWithText(model, "leek11"))));
     EXPECT_TRUE(model.AcceptsDrop(apple));
 
     // A fruit moved into the vegetables' free slot is wrong.
-    const std::size_t leek = PlaceOfRecord(model, RecordWithValue(model, "12"));
+    const std::size_t leek = PlaceOfRecord(model, RecordWithText(model, "leek11"));
     const std::size_t firstFruitSlot = leek == 3 ? 6 : 3;
     model.MoveToCategory(firstFruitSlot, 12);
     EXPECT_FALSE(model.IsCorrect(true));
