@@ -1,0 +1,48 @@
+#include "print/qt/cups_printer_device.h"
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <cups/cups.h>
+
+TCupsPrinterDevice::TCupsPrinterDevice() : Printer(QPrinter::HighResolution) {
+    Printer.setResolution(kResolution);
+    Printer.setFullPage(true);
+}
+
+QStringList TCupsPrinterDevice::Printers() const { return QPrinterInfo::availablePrinterNames(); }
+
+bool TCupsPrinterDevice::ChoosePrinter(QWidget* parent) {
+    QPrintDialog dialog(&Printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Printer.setResolution(kResolution);
+    Printer.setFullPage(true);
+    return true;
+}
+
+QSize TCupsPrinterDevice::PageSize() const { return Printer.pageLayout().fullRectPixels(Printer.resolution()).size(); }
+
+bool TCupsPrinterDevice::PrintDocument(const QString& title, const QImage& page) {
+    Printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&Printer)) return false;
+    painter.drawImage(0, 0, page);
+    return painter.end();
+}
+
+// Every queue of the server, active jobs only; no server gives no job.
+int TCupsPrinterDevice::PendingJobs() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count > 0 ? count : 0, jobs);
+    return count > 0 ? count : 0;
+}
+
+void TCupsPrinterDevice::Pause(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
