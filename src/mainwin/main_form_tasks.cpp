@@ -119,6 +119,7 @@ void TMainForm::StopWorker() {
 
 void TMainForm::SetNewTaskEnabled(bool on) {
     Toolbar->SetButtonEnabled(2, on);
+    Toolbar->SetButtonEnabled(4, on);
 }
 
 void TMainForm::OpenSettings() {

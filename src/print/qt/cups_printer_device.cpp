@@ -1,9 +1,12 @@
 #include "print/qt/cups_printer_device.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cups/cups.h>
 
@@ -45,4 +48,13 @@ void TCupsPrinterDevice::Pause(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+QString TCupsPrinterDevice::ChoosePdfFile(QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = QFileDialog::getSaveFileName(parent, QString::fromUtf8("Сохранить в PDF"),
+                                                QDir(folder).filePath(QString::fromUtf8("Орбелин.pdf")),
+                                                QString::fromUtf8("Документ PDF (*.pdf)"));
+    if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    return name;
 }

@@ -20,6 +20,7 @@ public:
     bool PrintDocument(const QString& title, const QImage& page) override;
     int PendingJobs() override;
     void Pause(int milliseconds) override;
+    QString ChoosePdfFile(QWidget* parent) override;
 
 private:
     QPrinter Printer;

@@ -25,4 +25,7 @@ public:
     virtual int PendingJobs() = 0;
     // Waits while the window stays alive: pending events are served.
     virtual void Pause(int milliseconds) = 0;
+    // The save dialog for a PDF file, starting in the user's documents
+    // folder; empty on Cancel.
+    virtual QString ChoosePdfFile(QWidget* parent) = 0;
 };

@@ -51,13 +51,16 @@ TSelectPartForPrintForm::TSelectPartForPrintForm(QWidget* parent) : QDialog(pare
     SavePdf->setGeometry(250, 104, 130, 28);
     connect(SavePdf, &QPushButton::clicked, this, [this] { done(PdfChosen); });
 
-    Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")));
+    Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")),
+                                ui::DialogButtonPicture(QStringLiteral("OK"), false));
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(70, 178);
     Image3 = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Отмена")));
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->move(207, 178);
-    connect(Image2, &TPictureButton::released, this, [this] { done(PrintChosen); });
+    connect(Image2, &TPictureButton::released, this, [this] {
+        if (PrinterAvailable) done(PrintChosen);
+    });
     connect(Image3, &TPictureButton::released, this, [this] { done(Cancelled); });
 }
 
@@ -65,6 +68,11 @@ QCheckBox* TSelectPartForPrintForm::Box(int n) const { return n == 0 ? CheckBox1
 
 TPrintParts TSelectPartForPrintForm::Parts() const {
     return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+}
+
+void TSelectPartForPrintForm::SetPrinterAvailable(bool on) {
+    PrinterAvailable = on;
+    Image2->setEnabled(on);
 }
 
 // A PDF of nothing is no use: the PDF button waits for a check mark.
@@ -83,7 +91,7 @@ void TSelectPartForPrintForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (AnyChecked) done(PrintChosen);
+        if (AnyChecked) done(PrinterAvailable ? PrintChosen : PdfChosen);
         return;
     case Qt::Key_Escape:
         done(Cancelled);

@@ -20,6 +20,8 @@ public:
     // Centred over the client area of the window; the result above.
     TResult ShowOver(const QWidget& window);
     TPrintParts Parts() const;
+    // Without a printer OK is greyed and Enter saves the PDF instead.
+    void SetPrinterAvailable(bool on);
     QCheckBox* Box(int n) const; // 0 task, 1 solution, 2 help
     QPushButton* PdfButton() const { return SavePdf; }
 
@@ -36,4 +38,5 @@ private:
     TPictureButton* Image3;
     QPushButton* SavePdf;
     bool AnyChecked = true; // recomputed on every click on a box
+    bool PrinterAvailable = true;
 };
