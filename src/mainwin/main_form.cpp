@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/events.h"
@@ -168,6 +169,8 @@ void TMainForm::BuildViews() {
     TaskView_ = make(QStringLiteral("TaskView"), nullptr);
     SolutionView_ = make(QStringLiteral("SolutionView"), Gauge);
     HelpView_ = make(QStringLiteral("HelpView"), Gauge);
+    FormForPicture = new TFormForPicture(this);
+    for (TViewFormula* view : {TaskView_, SolutionView_, HelpView_}) view->SetPictureWindow(FormForPicture);
     Toolbar->raise();
 }
 

@@ -15,6 +15,7 @@ class QScrollArea;
 class QStatusBar;
 class QTimer;
 class TAboutForm;
+class TFormForPicture;
 class TFormForPrint;
 class TPrinterDevice;
 class TSelectPartForPrintForm;
@@ -93,6 +94,7 @@ public:
     TTestPanel& AnswerPanel() { return *AnswerPanel_; }
     TSelectPartForPrintForm& PrintPartForm() { return *SelectPartForPrintForm; }
     TWaitPrint& WaitPrintWindow() { return *WaitPrint; }
+    TFormForPicture& PictureWindow() { return *FormForPicture; }
 
     // The printers behind the print command (tests give a fake); the queue
     // watch starts over with them.
@@ -184,6 +186,7 @@ private:
     TEnvironmentForm* EnvironmentForm = nullptr;
     TStatForm* StatForm = nullptr;
     std::unique_ptr<TLogoForm> LogoForm;
+    TFormForPicture* FormForPicture = nullptr;
     TSelectPartForPrintForm* SelectPartForPrintForm = nullptr;
     std::unique_ptr<TWaitPrint> WaitPrint;
     std::unique_ptr<TFormForPrint> FormForPrint;
