@@ -12,7 +12,6 @@
 
 TCupsPrinterDevice::TCupsPrinterDevice() : Printer(QPrinter::HighResolution) {
     Printer.setResolution(kResolution);
-    Printer.setFullPage(true);
 }
 
 QStringList TCupsPrinterDevice::Printers() const { return QPrinterInfo::availablePrinterNames(); }
@@ -22,11 +21,11 @@ bool TCupsPrinterDevice::ChoosePrinter(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted) return false;
     Printer.setResolution(kResolution);
-    Printer.setFullPage(true);
     return true;
 }
 
-QSize TCupsPrinterDevice::PageSize() const { return Printer.pageLayout().fullRectPixels(Printer.resolution()).size(); }
+// The printable part of the sheet; painting starts at its corner.
+QSize TCupsPrinterDevice::PageSize() const { return Printer.pageLayout().paintRectPixels(Printer.resolution()).size(); }
 
 bool TCupsPrinterDevice::PrintDocument(const QString& title, const QImage& page) {
     Printer.setDocName(title);

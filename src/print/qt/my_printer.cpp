@@ -56,7 +56,7 @@ void TMyPrinter::Print(const std::string& text) {
 }
 
 void TMyPrinter::PrintToPdf(const std::vector<std::string>& texts, const QString& fileName) {
-    TPdfPages pdf(fileName, QString::fromUtf8(kDocumentTitle));
+    TPdfPages pdf(fileName, QString::fromUtf8(kDocumentTitle), FixedPdfDate);
     for (const std::string& text : texts) OutputPages(text, pdf);
     pdf.Finish();
 }

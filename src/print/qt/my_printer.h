@@ -45,6 +45,9 @@ public:
     // Every text starts on a new page of one PDF file, written whole or not
     // at all; throws MyPrinterError with the message for the learner.
     void PrintToPdf(const std::vector<std::string>& texts, const QString& fileName);
+    // The PDF files carry one fixed creation date, so equal pages give
+    // equal files.
+    void FixPdfDate(bool on) { FixedPdfDate = on; }
 
     static const char* const kDocumentTitle; // UTF-8
 
@@ -58,4 +61,5 @@ private:
     TFormForPrint& Pictures;
     std::function<bool()> Busy;
     formula::GlobalStruct Settings;
+    bool FixedPdfDate = false;
 };

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QPageLayout>
 
-TPdfPages::TPdfPages(const QString& fileName, const QString& title) : FileName(fileName), File(fileName) {
+TPdfPages::TPdfPages(const QString& fileName, const QString& title, bool fixedDate)
+    : FileName(fileName), FixedDate(fixedDate), File(fileName) {
     if (!File.open(QIODevice::WriteOnly)) Fail();
-    Writer = std::make_unique<QPdfWriter>(&File);
+    Buffer.open(QIODevice::WriteOnly);
+    Writer = std::make_unique<QPdfWriter>(&Buffer);
     Writer->setResolution(kResolution);
-    Writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    Writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter));
     Writer->setTitle(title);
     Writer->setCreator(title);
 }
@@ -19,16 +22,32 @@ TPdfPages::~TPdfPages() {
     File.cancelWriting();
 }
 
-QSize TPdfPages::PageSize() const { return Writer->pageLayout().fullRectPixels(kResolution).size(); }
+QSize TPdfPages::PageSize() const { return Writer->pageLayout().paintRectPixels(kResolution).size(); }
 
 void TPdfPages::OutputPage(const QImage& page) {
     if (Pages == 0 ? !Painter.begin(Writer.get()) : !Writer->newPage()) Fail();
+    // Text in a lossy picture would blur.
+    Painter.setRenderHint(QPainter::LosslessImageRendering);
     Painter.drawImage(0, 0, page);
     ++Pages;
 }
 
 void TPdfPages::Finish() {
-    if (Pages == 0 || !Painter.end() || File.error() != QFileDevice::NoError || !File.commit()) Fail();
+    if (Pages == 0 || !Painter.end()) Fail();
+    if (FixedDate) FixCreationDate();
+    if (File.write(Bytes) != Bytes.size() || !File.commit()) Fail();
+}
+
+// The date's digits only, so every offset in the file stays.
+void TPdfPages::FixCreationDate() {
+    const QByteArray mark("/CreationDate (D:");
+    const qsizetype at = Bytes.indexOf(mark);
+    if (at < 0) return;
+    const QByteArray fixed("20000101000000");
+    for (qsizetype i = 0; i < fixed.size() && at + mark.size() + i < Bytes.size(); ++i) {
+        char& digit = Bytes[at + mark.size() + i];
+        if (digit >= '0' && digit <= '9') digit = fixed[i];
+    }
 }
 
 void TPdfPages::Fail() {

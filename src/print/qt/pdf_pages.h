@@ -1,19 +1,25 @@
 #pragma once
 #include "print/qt/my_printer.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
 
-// All pages of a run in one PDF file, A4 at the printer's resolution. The
-// file is written beside its place and only put there by Finish, so a
-// failed run leaves no half-written file.
+// All pages of a run in one PDF file, A4 at the printer's resolution with
+// margins, the page pictures kept lossless. The file is written beside its
+// place and only put there by Finish, so a failed run leaves no
+// half-written file.
 class TPdfPages : public TPageTarget {
 public:
     static constexpr int kResolution = 300;
+    // Millimetres round the page, as a printer leaves them.
+    static constexpr double kMargin = 15;
 
-    TPdfPages(const QString& fileName, const QString& title);
+    // fixedDate: the file carries one creation date whatever the clock says,
+    // so the same pages give the same bytes.
+    TPdfPages(const QString& fileName, const QString& title, bool fixedDate = false);
     ~TPdfPages() override;
 
     QSize PageSize() const override;
@@ -24,8 +30,13 @@ public:
 private:
     [[noreturn]] void Fail();
 
+    void FixCreationDate();
+
     QString FileName;
+    bool FixedDate;
     QSaveFile File;
+    QByteArray Bytes;
+    QBuffer Buffer{&Bytes};
     std::unique_ptr<QPdfWriter> Writer;
     QPainter Painter;
     int Pages = 0;
