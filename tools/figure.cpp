@@ -92,8 +92,9 @@ void Run(TFigureState& s, const std::string& command, std::istringstream& in, in
     if (command == "size") {
         Expect(v.size() == 2 && v[0] > 0 && v[1] > 0 && v[0] <= 2000 && v[1] <= 2000, line, command);
         s.Painter.reset();
-        s.Picture = QImage(static_cast<int>(v[0]), static_cast<int>(v[1]), QImage::Format_RGB32);
-        s.Picture.fill(Qt::white);
+        // Transparent, so the view's background shows round the drawing.
+        s.Picture = QImage(static_cast<int>(v[0]), static_cast<int>(v[1]), QImage::Format_ARGB32_Premultiplied);
+        s.Picture.fill(Qt::transparent);
         s.Painter = std::make_unique<QPainter>(&s.Picture);
         s.Painter->setRenderHint(QPainter::Antialiasing);
         s.Painter->setRenderHint(QPainter::TextAntialiasing);

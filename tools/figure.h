@@ -5,7 +5,7 @@
 // A figure of the content drawn from its readable source, one command a
 // line ('#' starts a comment; coordinates in pixels from the top left):
 //
-//   size W H                 the picture, white
+//   size W H                 the picture, transparent
 //   pen WIDTH [R G B]        the pen of the lines that follow (navy, 2)
 //   line X1 Y1 X2 Y2 ...     a polyline through the points
 //   dashed X1 Y1 X2 Y2 ...   the same dashed (hidden edges)
