@@ -31,9 +31,7 @@ class TPictureWindowTest : public QObject, public TTrainerTestBase {
 
 private slots:
     void init() {
-        ClearSettings();
-        Messages.clear();
-        UseDataTreeCopy();
+        StartFresh();
     }
 
     // The right-triangle task shows its figure; a click opens it at its

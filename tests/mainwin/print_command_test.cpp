@@ -17,9 +17,7 @@ class TPrintCommandTest : public QObject, public TTrainerTestBase {
 
 private slots:
     void init() {
-        ClearSettings();
-        Messages.clear();
-        UseDataTreeCopy();
+        StartFresh();
         ui::SetOfferSink({});
     }
 

@@ -1,5 +1,6 @@
 #include "print/qt/select_part_for_print_form.h"
 
+#include "print/qt/print_labels.h"
 #include "widgets/gradient.h"
 #include "widgets/picture_button.h"
 #include "widgets/pictures.h"
@@ -29,15 +30,7 @@ TSelectPartForPrintForm::TSelectPartForPrintForm(QWidget* parent) : QDialog(pare
     header->setObjectName(QStringLiteral("Image1"));
     header->setGeometry(0, 0, 393, 70);
     header->setPixmap(QPixmap::fromImage(ui::GradientPicture(393, 70, ui::kToolbarGradientStart)));
-    auto* label = new QLabel(QString::fromUtf8("Выберите, что печатать"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(17);
-    font.setBold(true);
-    font.setItalic(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: rgb(100,100,100); background: transparent"));
-    label->setGeometry(20, 22, 360, 26);
+    MakePrintHeading(this, QString::fromUtf8("Выберите, что печатать"), QRect(20, 22, 360, 26));
 
     CheckBox1 = MakeBox(this, "CheckBox1", "Окно задачи", 82);
     CheckBox2 = MakeBox(this, "CheckBox2", "Окно пути решения", 106);

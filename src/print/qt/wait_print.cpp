@@ -1,5 +1,7 @@
 #include "print/qt/wait_print.h"
 
+#include "print/qt/print_labels.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,16 +29,8 @@ TWaitPrint::TWaitPrint() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window
     MakeFrame(panel, QFrame::Box, QFrame::Sunken, QRect(8, 8, 382, 46));
     MakeFrame(panel, QFrame::Box, QFrame::Sunken, QRect(8, 60, 382, 46));
 
-    auto* label = new QLabel(QString::fromUtf8("Идёт подготовка к печати "), panel);
-    label->setObjectName(QStringLiteral("Label1"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(17);
-    font.setBold(true);
-    font.setItalic(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: rgb(100,100,100)"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(12, 12, 374, 38);
+    MakePrintHeading(panel, QString::fromUtf8("Идёт подготовка к печати "), QRect(12, 12, 374, 38))
+        ->setAlignment(Qt::AlignCenter);
 
     Gauge_ = new QProgressBar(panel);
     Gauge_->setObjectName(QStringLiteral("Gauge"));
