@@ -2,6 +2,8 @@
 
 #include "answer/answer_kind.h"
 #include "answer/answer_model.h"
+#include "calc/newcalc.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -53,6 +55,18 @@ std::string AnswerLines(const TAnswerModel& model) {
     }
 }
 
+// A value the learner would write as a decimal: "36/5" as "36/5 = 7,2".
+std::string ValueText(const std::string& value, const std::vector<std::string>& definitions) {
+    std::string number;
+    try {
+        number = TNewCalc().EvaluateNumeric(value, definitions);
+    } catch (const TError&) {
+        return value; // not a number (a word of the Russian edition)
+    }
+    std::replace(number.begin(), number.end(), '.', ',');
+    return number == value ? value : value + " = " + number;
+}
+
 std::string ExpectedAnswer(const TAnswerModel& model) {
     const auto& records = model.Answers().Answers;
     std::string key;
@@ -75,14 +89,16 @@ std::string ExpectedAnswer(const TAnswerModel& model) {
         return key;
     }
     case akMatching:
+        // A line an item: the captions make a long line otherwise.
         for (std::size_t p = 0; p < model.ItemCount(); ++p) {
             const int wanted = RecordNumber(records[model.ItemRecord(model.ItemAt(p))].Value);
             for (const TCategory& category : model.Categories())
-                if (category.Number == wanted) add(Number(p) + " - " + category.Caption);
+                if (category.Number == wanted) key += (p ? kLineEnd : "") + Number(p) + " - " + category.Caption;
         }
         return key;
     default:
-        for (const TAnswer& record : records) add(record.Text + " " + record.Value);
+        for (const TAnswer& record : records)
+            add(record.Text + " " + ValueText(record.Value, model.Answers().Definitions));
         return key;
     }
 }

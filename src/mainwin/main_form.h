@@ -146,7 +146,7 @@ private:
     void SetNewTaskEnabled(bool on);
     void BuildPrinting();
     void StartPrinterWatch();
-    void RunPrint(const std::string& text, const QString& pdfFile);
+    bool RunPrint(const std::string& text, const QString& pdfFile);
     enum class TScrollJump { None, PageDown, PageUp, Start, End };
     void HandleKey(QKeyEvent* key);
     void HandleGrammarDisplay(QKeyEvent* key);

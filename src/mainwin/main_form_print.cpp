@@ -72,17 +72,16 @@ void TMainForm::PrintViews() {
         return;
     }
     if (text.empty()) return;
-    RunPrint(text, pdfFile);
     // A learner who has the solution on paper can no longer answer.
-    if (parts.Solution) {
+    if (RunPrint(text, pdfFile) && parts.Solution) {
         ClearAnswerPanel();
         EnableAnswering(false);
     }
 }
 
 // The wait window shows and the main window is disabled while the pages go
-// out; a failure is reported once both are back.
-void TMainForm::RunPrint(const std::string& text, const QString& pdfFile) {
+// out; a failure is reported once both are back. True when all went out.
+bool TMainForm::RunPrint(const std::string& text, const QString& pdfFile) {
     QProgressBar* gauge = WaitPrint->Gauge();
     gauge->setRange(0, PrintGaugeMaximum(text));
     gauge->setValue(0);
@@ -99,5 +98,7 @@ void TMainForm::RunPrint(const std::string& text, const QString& pdfFile) {
     }
     WaitPrint->hide();
     setEnabled(true);
-    if (!failure.empty()) ui::ShowMessageCp(this, failure, platform::Cp(kPrinterCaption));
+    if (failure.empty()) return true;
+    ui::ShowMessageCp(this, failure, platform::Cp(kPrinterCaption));
+    return false;
 }

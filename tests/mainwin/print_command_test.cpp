@@ -2,12 +2,16 @@
 #include "trainer_fixture.h"
 
 #include "answer/qt/test_panel.h"
+#include "formula/qt/view_formula.h"
+#include "print/print_text.h"
 #include "print/qt/select_part_for_print_form.h"
 #include "print/qt/wait_print.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -56,8 +60,16 @@ private slots:
         QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
         QVERIFY(!trainer.Form.AnswerPanel().EntryFields().empty());
         Choose(trainer, {false, true, false}, TSelectPartForPrintForm::PrintChosen);
+        bool waitShown = false, formDisabled = false;
+        fake->OnDocument = [&] {
+            waitShown = trainer.Form.WaitPrintWindow().isVisible();
+            formDisabled = !trainer.Form.isEnabled();
+        };
         trainer.Form.PrintViews();
         QVERIFY(Messages.empty());
+        QVERIFY(waitShown && formDisabled);
+        const std::string text = JoinPrintText({false, true, false}, {{}, trainer.Form.SolutionView()->GetText(), {}});
+        QCOMPARE(trainer.Form.WaitPrintWindow().Gauge()->maximum(), PrintGaugeMaximum(text));
         QVERIFY(!fake->Documents.empty());
         QCOMPARE(fake->DialogsShown, 1);
         QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
@@ -94,6 +106,24 @@ private slots:
         trainer.Form.PrintViews();
         QCOMPARE(Messages.size(), std::size_t(1));
         QVERIFY(PdfPageCount(fake->PdfFile) >= 1);
+    }
+
+    // A PDF that cannot be written is reported; the window is usable again
+    // and the task can still be answered.
+    void unwritablePdfIsReported() {
+        TTrainer trainer;
+        TFakePrinter* fake = Install(trainer);
+        QTemporaryDir dir;
+        fake->PdfFile = dir.filePath(QStringLiteral("missing/task.pdf"));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        Choose(trainer, {true, true, false}, TSelectPartForPrintForm::PdfChosen);
+        trainer.Form.PrintViews();
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Не удалось записать файл")));
+        QCOMPARE(Messages[0].Caption, QString::fromUtf8("Ошибка принтера"));
+        QVERIFY(!QFile::exists(fake->PdfFile));
+        QVERIFY(trainer.Form.isEnabled() && !trainer.Form.WaitPrintWindow().isVisible());
+        QVERIFY(!trainer.Form.AnswerPanel().EntryFields().empty()); // nothing of the solution went out
     }
 
     // The queue watch reads the count once a second: busy above two jobs.

@@ -5,6 +5,7 @@
 
 bool TFakePrinter::PrintDocument(const QString& title, const QImage& page) {
     if (RefusePages) return false;
+    if (OnDocument) OnDocument();
     Documents.push_back({title, page.copy()});
     Log << QStringLiteral("page");
     return true;

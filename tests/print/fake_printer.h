@@ -24,6 +24,7 @@ public:
     int Jobs = 0;
     QString PdfFile; // what the save dialog answers
     std::function<void()> OnPause;
+    std::function<void()> OnDocument; // while a document is taken
 
     std::vector<TDocument> Documents;
     // "page" and "pause" in the order they happened.
