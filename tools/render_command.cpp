@@ -3,15 +3,11 @@
 #include "formula/formula_layout.h"
 #include "formula/common_object.h"
 #include "platform/files.h"
-#include "platform/qt/api_font.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/text.h"
 #include "tools/command.h"
+#include "tools/offscreen_gui.h"
 
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -81,16 +77,6 @@ bool ParseOptions(const std::vector<std::string>& args, TOptions& o, std::string
     return haveMarkup;
 }
 
-// Without a session the offscreen platform complains about a missing
-// runtime directory on every run; a private one keeps stderr for messages.
-void UsePrivateRuntimeDirectory() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const QString dir = QDir::tempPath() + "/orbelin-runtime-" + QString::number(getuid());
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-}
-
 void DumpObjects(formula::TFormulaLayout& layout) {
     formula::TMyTree& tree = layout.Tree();
     for (int i = 0; i < tree.ObjectCount(); ++i) {
@@ -115,16 +101,8 @@ int Render(const std::vector<std::string>& args) {
     if (!ParseOptions(args, o, error)) return UsageError("render", error);
     const std::string markup = platform::FromUtf8(WithLineEnds(o.Markup));
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    UsePrivateRuntimeDirectory();
-    int argc = 1;
-    char name[] = "orbelin-tool";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    platform::SetDataDirectory(o.DataDir.empty() ? std::string(ORBELIN_STAGED_DATA) : o.DataDir);
-    platform::qt::TApiFont symbol("Fonts\\Symbo2.ttf", "Symbo2");
-    platform::qt::TApiFont sans("Fonts\\micross.ttf", "Microsoft Sans Serif");
-    if (!symbol.Loaded()) std::cerr << "orbelin-tool render: no Fonts\\Symbo2.ttf in the data tree\n";
+    const TOffscreenGui gui(o.DataDir);
+    if (!gui.SymbolFontLoaded()) std::cerr << "orbelin-tool render: no Fonts\\Symbo2.ttf in the data tree\n";
 
     platform::qt::TQtCanvas canvas(16, 16);
     formula::TFormulaLayout layout;

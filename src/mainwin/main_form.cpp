@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/events.h"
@@ -11,6 +12,10 @@
 #include "mainwin/my_thread.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
+#include "print/qt/form_for_print.h"
+#include "print/qt/printer_device.h"
+#include "print/qt/select_part_for_print_form.h"
+#include "print/qt/wait_print.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/pictures.h"
@@ -62,6 +67,7 @@ TMainForm::TMainForm() : QWidget(nullptr) {
     SetNewTaskEnabled(false);
     EnableAnswering(false);
     BuildViews();
+    BuildPrinting();
     ShowTab();
     ShowLogo();
     SplitVersion(ReadEdition(), ExamMinutes_, VersionText_);
@@ -91,11 +97,12 @@ void TMainForm::BuildControls() {
         NewTask();
     });
     connect(Toolbar->Button(3), &TPictureButton::released, this, &TMainForm::OpenSettings);
+    connect(Toolbar->Button(4), &TPictureButton::released, this, &TMainForm::PrintViews);
     connect(Toolbar->Button(5), &TPictureButton::released, this, &TMainForm::ShowStatistics);
     connect(Toolbar->Button(7), &TPictureButton::released, this, &TMainForm::OpenHelp);
     connect(Toolbar->Button(8), &TPictureButton::released, this, &TMainForm::ShowAbout);
     connect(Toolbar->Button(9), &TPictureButton::released, this, &TMainForm::Exit);
-    // Printing and the exam have no window yet.
+    // Printing waits for the first task; the exam has no window yet.
     for (int n : {4, 5, 6}) Toolbar->SetButtonEnabled(n, false);
 
     Panel2 = MakeLine(this, "Panel2", QColor(150, 175, 205));
@@ -162,6 +169,8 @@ void TMainForm::BuildViews() {
     TaskView_ = make(QStringLiteral("TaskView"), nullptr);
     SolutionView_ = make(QStringLiteral("SolutionView"), Gauge);
     HelpView_ = make(QStringLiteral("HelpView"), Gauge);
+    FormForPicture = new TFormForPicture(this);
+    for (TViewFormula* view : {TaskView_, SolutionView_, HelpView_}) view->SetPictureWindow(FormForPicture);
     Toolbar->raise();
 }
 

@@ -13,7 +13,13 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QStatusBar;
+class QTimer;
 class TAboutForm;
+class TFormForPicture;
+class TFormForPrint;
+class TPrinterDevice;
+class TSelectPartForPrintForm;
+class TWaitPrint;
 class TEnvironmentForm;
 class TLogoForm;
 class TMyThread;
@@ -65,6 +71,8 @@ public:
     void ShowStatistics();
     void Exit();
     void MoveSplitter(int targetTop);
+    // "Печать": the chosen views to the printer or into a PDF file.
+    void PrintViews();
 
     // State of the run, read by tests and by the answer side.
     bool TopicChosen() const { return TopicChosen_; }
@@ -84,6 +92,16 @@ public:
     TViewFormula* HelpView() const { return HelpView_; }
     TEngine& Engine() { return Engine_; }
     TTestPanel& AnswerPanel() { return *AnswerPanel_; }
+    TSelectPartForPrintForm& PrintPartForm() { return *SelectPartForPrintForm; }
+    TWaitPrint& WaitPrintWindow() { return *WaitPrint; }
+    TFormForPicture& PictureWindow() { return *FormForPicture; }
+
+    // The printers behind the print command (tests give a fake); the queue
+    // watch starts over with them.
+    void SetPrinterDevice(std::unique_ptr<TPrinterDevice> device);
+    bool PrinterBusy() const { return PrinterBusy_; }
+    // The queue watch's tick: the pending jobs read, busy above two.
+    void TimerPrinterJobTimer();
 
     // What the answer check asks of the window.
     QWidget* HostWindow() override { return this; }
@@ -126,6 +144,9 @@ private:
     void StopWorker();
     void WorkerFinished();
     void SetNewTaskEnabled(bool on);
+    void BuildPrinting();
+    void StartPrinterWatch();
+    bool RunPrint(const std::string& text, const QString& pdfFile);
     enum class TScrollJump { None, PageDown, PageUp, Start, End };
     void HandleKey(QKeyEvent* key);
     void HandleGrammarDisplay(QKeyEvent* key);
@@ -165,6 +186,14 @@ private:
     TEnvironmentForm* EnvironmentForm = nullptr;
     TStatForm* StatForm = nullptr;
     std::unique_ptr<TLogoForm> LogoForm;
+    TFormForPicture* FormForPicture = nullptr;
+    TSelectPartForPrintForm* SelectPartForPrintForm = nullptr;
+    std::unique_ptr<TWaitPrint> WaitPrint;
+    std::unique_ptr<TFormForPrint> FormForPrint;
+    std::unique_ptr<TPrinterDevice> Printers;
+    QTimer* TimerPrinterJob = nullptr;
+    int PrintJobCount = 0;
+    bool PrinterBusy_ = false;
 
     TEngine Engine_{100};
     TEngineAnswer Answers;

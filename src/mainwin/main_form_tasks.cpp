@@ -4,6 +4,7 @@
 
 #include "catalogue/qt/select_team_form.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/my_thread.h"
@@ -37,6 +38,7 @@ void TMainForm::ChooseTopic() {
 
 void TMainForm::NewTask() {
     TaskGenerated_ = true;
+    FormForPicture->hide();
     TabControl1->setEnabled(false);
     TSelectTeamForm::TChoice choice;
     try {
@@ -119,6 +121,7 @@ void TMainForm::StopWorker() {
 
 void TMainForm::SetNewTaskEnabled(bool on) {
     Toolbar->SetButtonEnabled(2, on);
+    Toolbar->SetButtonEnabled(4, on);
 }
 
 void TMainForm::OpenSettings() {

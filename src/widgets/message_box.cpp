@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 namespace {
@@ -27,5 +28,28 @@ void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& 
 }
 
 void SetMessageSink(TMessageSink sink) { Sink() = std::move(sink); }
+
+namespace {
+std::function<bool(const QString&, const QString&)>& OfferSink() {
+    static std::function<bool(const QString&, const QString&)> sink;
+    return sink;
+}
+} // namespace
+
+bool ShowMessageWithOffer(QWidget* parent, const QString& text, const QString& caption, const QString& offer) {
+    if (Sink()) {
+        Sink()(text, caption, TMessageIcon::Warning);
+        return OfferSink() && OfferSink()(text, offer);
+    }
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    QPushButton* chosen = box.addButton(offer, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
+void SetOfferSink(std::function<bool(const QString& text, const QString& offer)> sink) {
+    OfferSink() = std::move(sink);
+}
 
 } // namespace ui

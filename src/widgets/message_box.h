@@ -26,4 +26,10 @@ void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& 
 // An empty sink restores the boxes.
 void SetMessageSink(TMessageSink sink);
 
+// A warning with OK and one more button, offer; true when the learner chose
+// the offer. A message sink takes it as a warning and the answer is then
+// the offer sink's, false without one.
+bool ShowMessageWithOffer(QWidget* parent, const QString& text, const QString& caption, const QString& offer);
+void SetOfferSink(std::function<bool(const QString& text, const QString& offer)> sink);
+
 } // namespace ui

@@ -42,6 +42,12 @@ void TTrainerTestBase::ClearSettings() {
     settings.clear();
 }
 
+void TTrainerTestBase::StartFresh() {
+    ClearSettings();
+    Messages.clear();
+    UseDataTreeCopy();
+}
+
 QString TTrainerTestBase::UseDataTreeCopy(const QString& subject) {
     auto dir = std::make_unique<QTemporaryDir>();
     CopyTree(qEnvironmentVariable("ORBELIN_DATA_DIR") + QLatin1Char('/') + subject, dir->path());

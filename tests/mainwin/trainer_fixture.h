@@ -21,6 +21,8 @@ public:
     // A fresh copy of build/data/<subject>, made the data directory.
     QString UseDataTreeCopy(const QString& subject = QStringLiteral("math"));
     void ClearSettings();
+    // No settings, no messages, a fresh copy of the math tree.
+    void StartFresh();
 
     struct TMessage {
         QString Text, Caption;

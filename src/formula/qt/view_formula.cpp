@@ -63,7 +63,10 @@ void TViewFormula::SetText(const std::string& text) {
         PaintBackground();
     });
     Redraw();
-    OnUiThread([this] { Repaint(); });
+    OnUiThread([this] {
+        Repaint();
+        PicturesChanged();
+    });
     Analysed_ = true;
 }
 

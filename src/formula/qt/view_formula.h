@@ -9,6 +9,7 @@
 #include <string>
 
 class QProgressBar;
+class TFormForPicture;
 class QWidget;
 class TPictureArea;
 class TScroll;
@@ -75,13 +76,25 @@ public:
     // Draws the objects of the lines in sight (all of them right after SetText).
     void Redraw();
 
+    // The window that shows a clicked picture enlarged; none: pictures are
+    // not clickable.
+    void SetPictureWindow(TFormForPicture* window);
+
     TScroll& Scroll() { return *Scroll_; }
     QWidget* PictureArea() const;
     // The picture as shown (tests and screenshots).
     QImage Picture() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     formula::GlobalStruct& Global();
+    // The picture window over the view's pictures (view_pictures.cpp).
+    int PictureIndexAt(const QPoint& point) const;
+    void PointerMoved(const QPoint& point);
+    void PictureClicked(const QPoint& point);
+    void PicturesChanged();
     // Runs a step on the user-interface thread, at once when already there.
     void OnUiThread(const std::function<void()>& step);
     void PaintBackground();
@@ -93,6 +106,7 @@ private:
     TPictureArea* Area;
     TScroll* Scroll_;
     QProgressBar* Progress;
+    TFormForPicture* PictureWindow = nullptr;
     std::string Text;
     bool Analysed_ = false;
     bool BackgroundPicture_ = true;

@@ -1,0 +1,65 @@
+#pragma once
+#include "formula/global_struct.h"
+#include "platform/error.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QProgressBar;
+class TFormForPrint;
+class TPrinterDevice;
+
+// The error of a print run; it carries its message text.
+class MyPrinterError : public TError {
+public:
+    using TError::TError;
+};
+
+// Where the finished pages of a run go.
+class TPageTarget {
+public:
+    virtual ~TPageTarget() = default;
+    // The page in pixels of the target.
+    virtual QSize PageSize() const = 0;
+    // Throws MyPrinterError when the page cannot be taken.
+    virtual void OutputPage(const QImage& page) = 0;
+};
+
+// Prints marked-up texts page by page: the layout in printer mode at the
+// page's width, every line pasted onto the page picture and every page sent
+// as a print document of its own; or all pages into one PDF file.
+class TMyPrinter {
+public:
+    // busy: the queue watch's PrinterBusy; each page waits while it holds.
+    // The gauge, when given, advances with the layout and with every line.
+    TMyPrinter(QProgressBar* gauge, TPrinterDevice* device, TFormForPrint& pictures, std::function<bool()> busy = {});
+
+    bool PrinterInstalled() const;
+    // Throws MyPrinterError "Принтер не установлен" without a printer, and
+    // the layout's formula::MyError for bad markup.
+    void Print(const std::string& text);
+    // Every text starts on a new page of one PDF file, written whole or not
+    // at all; throws MyPrinterError with the message for the learner.
+    void PrintToPdf(const std::vector<std::string>& texts, const QString& fileName);
+    // The PDF files carry one fixed creation date, so equal pages give
+    // equal files.
+    void FixPdfDate(bool on) { FixedPdfDate = on; }
+
+    static const char* const kDocumentTitle; // UTF-8
+
+private:
+    void OutputPages(const std::string& text, TPageTarget& target);
+    void PrepareSettings(const QSize& page);
+    void Advance();
+
+    QProgressBar* Gauge;
+    TPrinterDevice* Device;
+    TFormForPrint& Pictures;
+    std::function<bool()> Busy;
+    formula::GlobalStruct Settings;
+    bool FixedPdfDate = false;
+};
