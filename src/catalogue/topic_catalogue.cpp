@@ -30,6 +30,12 @@ int TTopicCatalogue::GrammarWeight(const std::string& fileName) {
     return 1;
 }
 
+int TTopicCatalogue::Weight(int k, int position) const {
+    if (k < 0 || k >= TopicCount() || position < 0) return 1;
+    const auto& weights = GrammarWeights_[static_cast<std::size_t>(k)];
+    return static_cast<std::size_t>(position) < weights.size() ? weights[static_cast<std::size_t>(position)] : 1;
+}
+
 std::string TTopicCatalogue::TopicCode(int k) const {
     if (k < 0 || k >= TopicCount()) return {};
     const std::string& heading = Entries_[static_cast<std::size_t>(k)].Heading;

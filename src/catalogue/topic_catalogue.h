@@ -34,6 +34,9 @@ public:
     int TopicPoints(int k) const;
     void SetErrorHandler(std::function<void(const std::string& message)> handler) { OnError_ = std::move(handler); }
 
+    // The weight of grammar `position` of entry k; 1 outside the table.
+    int Weight(int k, int position) const;
+
     // The highlighted node; Confirm makes its branch the selection and is
     // ignored (false) while none is highlighted.
     void SetCurrent(int k) { Current_ = k; }

@@ -7,10 +7,8 @@
 
 #include <charconv>
 
-namespace {
-
-bool ReadCount(const std::string& field, std::int32_t& count) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
+bool ReadStatNumber(const std::string& field, std::int32_t& number) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
     return !field.empty() && error == std::errc() && end == field.data() + field.size();
 }
 
@@ -29,8 +27,6 @@ std::string FromStoredForm(const std::string& stored) {
         if (!(stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')) text += stored[i];
     return text;
 }
-
-} // namespace
 
 const std::string& StatFormatMessage() {
     static const std::string message = platform::Cp("Неправильный формат файла статистики !");
@@ -63,7 +59,7 @@ TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key)
         }
         if (++field < 4) continue;
         TStatRow row{fields[0], fields[1], 0, 0};
-        if (!ReadCount(fields[2], row.Right) || !ReadCount(fields[3], row.Wrong)) throw TError(StatFormatMessage());
+        if (!ReadStatNumber(fields[2], row.Right) || !ReadStatNumber(fields[3], row.Wrong)) throw TError(StatFormatMessage());
         const bool last = i + 1 + 10 > text.size();
         if (contents.Rows.size() < kMaxStatRows) {
             contents.Rows.push_back(row);

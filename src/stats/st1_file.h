@@ -2,6 +2,7 @@
 #include "stats/stat_rows.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@
 
 // Enciphers and deciphers alike.
 std::string CipherStatText(std::string text, std::string_view key);
+// Text mode on disk: every line feed stored as CR LF, and read back.
+std::string ToStoredForm(const std::string& enciphered);
+std::string FromStoredForm(const std::string& stored);
+// A whole field of decimal digits (with an optional minus) that fits.
+bool ReadStatNumber(const std::string& field, std::int32_t& number);
 
 std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view key);
 
