@@ -11,7 +11,7 @@ const std::string& SolvedMark() {
 
 } // namespace
 
-TExamRun::TExamRun(IExamClock& clock, IExamView& view) : Clock_(clock), View_(view) {}
+TExamRun::TExamRun(IExamClock& clock, IExamView& view) : Clock_(&clock), View_(view) {}
 
 void TExamRun::SetTopics(std::vector<std::string> labels, std::function<int(int)> points) {
     Labels_ = std::move(labels);
@@ -19,7 +19,7 @@ void TExamRun::SetTopics(std::vector<std::string> labels, std::function<int(int)
     Results_.assign(Labels_.size(), TStatStruct2{});
 }
 
-bool TExamRun::InProgress() const { return Clock_.Active(Countdown); }
+bool TExamRun::InProgress() const { return Clock_->Active(Countdown); }
 
 bool TExamRun::Answered(int item) const {
     return item >= 0 && item < static_cast<int>(Items_.size()) &&
@@ -52,7 +52,7 @@ void TExamRun::Start(const TGrammatiksTeacher& exam, int durationMinutes) {
     UpEnabled_ = false;
     DownEnabled_ = Items_.size() >= 2;
     View_.UpdateSelector();
-    Clock_.Start(Countdown, kCountdownMs, [this] { CountdownTick(); });
+    Clock_->Start(Countdown, kCountdownMs, [this] { CountdownTick(); });
     CountdownTick();
 }
 
@@ -71,7 +71,7 @@ void TExamRun::Next() {
 }
 
 void TExamRun::ShowCurrent() {
-    Clock_.Stop(TimeTick);
+    Clock_->Stop(TimeTick);
     const TExamTask& task = Exam_->Tasks[static_cast<std::size_t>(Current_)];
     View_.ShowExamTask(task);
     const bool answered = Answered(Current_);
@@ -89,11 +89,11 @@ void TExamRun::SetNavigation() {
 }
 
 void TExamRun::StartTimeTick() {
-    Clock_.Start(TimeTick, kTimeTickMs, [this] { TimeTickFired(); });
+    Clock_->Start(TimeTick, kTimeTickMs, [this] { TimeTickFired(); });
 }
 
 void TExamRun::TimeTickFired() {
-    Clock_.Stop(TimeTick);
+    Clock_->Stop(TimeTick);
     const int topic = MatchingTopic();
     if (topic >= 0) Results_[static_cast<std::size_t>(topic)].Time += 10;
     StartTimeTick();
@@ -136,8 +136,8 @@ void TExamRun::CountdownTick() {
 }
 
 void TExamRun::End() {
-    Clock_.Stop(TimeTick);
-    Clock_.Stop(Countdown);
+    Clock_->Stop(TimeTick);
+    Clock_->Stop(Countdown);
     View_.EnableAnswering(false);
     if (Remaining_ == 0) View_.ShowStatus(platform::Cp(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
     else if (Running_) View_.ShowStatus(platform::Cp(" Все задачи экзамена решены."));
@@ -149,7 +149,7 @@ void TExamRun::End() {
 }
 
 void TExamRun::Leave() {
-    Clock_.Stop(TimeTick);
-    Clock_.Stop(Countdown);
+    Clock_->Stop(TimeTick);
+    Clock_->Stop(Countdown);
     Running_ = false;
 }

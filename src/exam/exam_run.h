@@ -35,6 +35,9 @@ public:
 
     TExamRun(IExamClock& clock, IExamView& view);
 
+    // Another clock (tests); set before an exam starts.
+    void SetClock(IExamClock& clock) { Clock_ = &clock; }
+
     // The training topics: their labels (the code first) and points.
     void SetTopics(std::vector<std::string> labels, std::function<int(int topic)> points);
 
@@ -74,7 +77,7 @@ private:
     void NextTask();
     void End();
 
-    IExamClock& Clock_;
+    IExamClock* Clock_;
     IExamView& View_;
     const TGrammatiksTeacher* Exam_ = nullptr;
     std::vector<std::string> Labels_;

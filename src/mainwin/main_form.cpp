@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
 #include "formula/qt/view_formula.h"
+#include "exam/qt/qt_exam_clock.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/events.h"
@@ -48,11 +49,13 @@ QWidget* MakeLine(QWidget* parent, const char* name, const QColor& colour) {
 
 int TMainForm::LogoMilliseconds = 2000;
 
-TMainForm::TMainForm() : QWidget(nullptr) {
+TMainForm::TMainForm()
+    : QWidget(nullptr), ExamClock(std::make_unique<TQtExamClock>(this)), Exam_(*ExamClock, *this) {
     setObjectName(QStringLiteral("TMainForm"));
     setMinimumSize(900, 500);
     resize(949, 500);
     BuildControls();
+    BuildExamControls();
     LabelStatus->clear();
     RegisterFonts();
     setWindowTitle(QString::fromUtf8("Орбелин"));
@@ -95,8 +98,8 @@ void TMainForm::BuildControls() {
     connect(Toolbar->Button(7), &TPictureButton::released, this, &TMainForm::OpenHelp);
     connect(Toolbar->Button(8), &TPictureButton::released, this, &TMainForm::ShowAbout);
     connect(Toolbar->Button(9), &TPictureButton::released, this, &TMainForm::Exit);
-    // Printing and the exam have no window yet.
-    for (int n : {4, 5, 6}) Toolbar->SetButtonEnabled(n, false);
+    // Printing has no window yet; the statistics wait for their window.
+    for (int n : {4, 5}) Toolbar->SetButtonEnabled(n, false);
 
     Panel2 = MakeLine(this, "Panel2", QColor(150, 175, 205));
     SplitPanel = MakeLine(this, "SplitPanel", QColor(214, 224, 236));
@@ -243,6 +246,7 @@ void TMainForm::DeferredStart() {
         ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка в окне задачи"));
     }
     TopicCounters.Resize(SelectTeamForm ? SelectTeamForm->TopicCount() : 0);
+    Exam_.SetTopics(TopicLabels(), [this](int topic) { return SelectTeamForm->TopicPoints(topic); });
     TaskView_->SetShown(true);
     SolutionView_->SetShown(false);
     HelpView_->SetShown(false);
@@ -284,6 +288,11 @@ void TMainForm::SaveGeometry() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (ExamMode() && !ConfirmLeavingExam()) {
+        event->ignore();
+        return;
+    }
+    Exam_.Leave();
     StopWorker();
     SaveGeometry();
     event->accept();

@@ -2,12 +2,17 @@
 
 #include "platform/text.h"
 
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace ui {
 namespace {
 TMessageSink& Sink() {
     static TMessageSink sink;
+    return sink;
+}
+TQuestionSink& Questions() {
+    static TQuestionSink sink;
     return sink;
 }
 } // namespace
@@ -27,5 +32,16 @@ void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& 
 }
 
 void SetMessageSink(TMessageSink sink) { Sink() = std::move(sink); }
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) {
+    if (Questions()) return Questions()(text, caption);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QAbstractButton* yes = box.addButton(QString::fromUtf8("Да"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QString::fromUtf8("Нет"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SetQuestionSink(TQuestionSink sink) { Questions() = std::move(sink); }
 
 } // namespace ui

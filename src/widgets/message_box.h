@@ -26,4 +26,10 @@ void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& 
 // An empty sink restores the boxes.
 void SetMessageSink(TMessageSink sink);
 
+// A question with the buttons "Да" and "Нет"; true for "Да". A test sets a
+// sink that answers instead of a person (an empty one restores the box).
+using TQuestionSink = std::function<bool(const QString& text, const QString& caption)>;
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption);
+void SetQuestionSink(TQuestionSink sink);
+
 } // namespace ui
