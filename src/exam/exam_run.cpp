@@ -105,7 +105,8 @@ void TExamRun::Verdict(const std::string& word) {
     if (topic >= 0) {
         TStatStruct2& result = Results_[static_cast<std::size_t>(topic)];
         result.Verdict = word;
-        if (word == RightVerdict()) result.Points = Points_ ? Points_(topic) : 0;
+        // A later wrong verdict of the same topic takes the earlier points back.
+        result.Points = word == RightVerdict() && Points_ ? Points_(topic) : 0;
     }
     std::string& item = Items_[static_cast<std::size_t>(Current_)];
     item = item.substr(0, 4) + " " + SolvedMark();
