@@ -77,6 +77,6 @@ TEST(ExamFile, RejectsMalformedText) {
         {"row cut short", "A01\nn\nv\n10 сек.\n"},
         {"last row far from the end", "A01\nn\nv\n10\n1\nB02\na longer name here"},
     };
-    for (const auto& [name, plain] : cases)
-        EXPECT_EQ(platform::MessageOf([&] { DecodeExamFile(Stored(plain), kKey); }), message) << name;
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::MessageOf([&] { DecodeExamFile(Stored(c.second), kKey); }), message) << c.first;
 }
