@@ -35,29 +35,12 @@ std::string EncodeExamFile(const std::vector<TExamRow>& rows, std::string_view k
 }
 
 TExamFileContents DecodeExamFile(const std::string& bytes, std::string_view key) {
-    const std::string text = CipherStatText(FromStoredForm(bytes), key);
     TExamFileContents contents;
-    bool markedLast = false;
-    std::string fields[5];
-    std::size_t field = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            fields[field] += text[i];
-            continue;
-        }
-        if (++field < 5) continue;
-        TExamRow row = ExamRowFromLabel(fields[0] + " " + fields[1], fields[2], 0, 0);
-        if (!ReadTime(fields[3], row.Time) || !ReadStatNumber(fields[4], row.Points)) throw TError(StatFormatMessage());
-        const bool last = i + 1 + 10 > text.size();
-        if (contents.Rows.size() < kMaxStatRows) {
-            contents.Rows.push_back(row);
-            if (last) contents.LastRow = contents.Rows.size() - 1;
-        }
-        markedLast = markedLast || last;
-        field = 0;
-        for (auto& f : fields) f.clear();
-    }
-    if (!markedLast) throw TError(StatFormatMessage());
+    ForEachStatRow(CipherStatText(FromStoredForm(bytes), key), 5, [&](const std::vector<std::string>& f, bool last) {
+        TExamRow row = ExamRowFromLabel(f[0] + " " + f[1], f[2], 0, 0);
+        if (!ReadTime(f[3], row.Time) || !ReadStatNumber(f[4], row.Points)) throw TError(StatFormatMessage());
+        KeepStatRow(contents.Rows, contents.LastRow, row, last);
+    });
     return contents;
 }
 
@@ -66,9 +49,7 @@ bool SaveExamFile(const std::string& hostPath, const std::vector<TExamRow>& rows
 }
 
 TExamFileContents OpenExamFile(const std::string& hostPath, std::string_view key) {
-    std::string bytes;
-    if (!platform::ReadFileBytes(hostPath, bytes)) bytes.clear();
-    return DecodeExamFile(bytes, key);
+    return DecodeExamFile(ReadStatFileBytes(hostPath), key);
 }
 
 std::string ReadExamKey() {

@@ -1,6 +1,5 @@
 #include "stats/qt/stat_form.h"
 
-#include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -22,13 +21,6 @@ constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 300, kChartGap = 12;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
-
-QString AskFileName(QWidget* parent, bool save) { return AskStatFileName(parent, save, "st1"); }
-
-TStatForm::TFileDialog& FileDialog() {
-    static TStatForm::TFileDialog dialog = AskFileName;
-    return dialog;
-}
 
 } // namespace
 
@@ -55,7 +47,7 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     Reset();
 }
 
-void TStatForm::SetFileDialog(TFileDialog dialog) { FileDialog() = dialog ? std::move(dialog) : AskFileName; }
+void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std::move(dialog)); }
 
 bool TStatForm::SaveEnabled() const { return SaveButton_->isEnabled(); }
 
@@ -132,7 +124,7 @@ void TStatForm::LayOut(int lastTop) {
 }
 
 void TStatForm::Save() {
-    const QString name = FileDialog()(this, true);
+    const QString name = AskStatFileName(this, true, "st1");
     if (name.isEmpty()) return;
     if (!WriteStatFile(this, [&] { return SaveStatFile(name.toStdString(), Rows_, ReadStatKey()); })) return;
     Reset();
@@ -141,17 +133,13 @@ void TStatForm::Save() {
 }
 
 void TStatForm::Open() {
-    const QString name = FileDialog()(this, false);
+    const QString name = AskStatFileName(this, false, "st1");
     if (name.isEmpty()) return;
-    Reset();
-    try {
+    OpenStatWindowFile(this, [this] { Reset(); }, [&] {
         const TStatFileContents contents = OpenStatFile(name.toStdString(), ReadStatKey());
         for (std::size_t r = 0; r < contents.Rows.size(); ++r) {
             const TStatRow& row = contents.Rows[r];
             AddRow(row.Code + " " + row.Name, row.Right, row.Wrong, r == contents.LastRow);
         }
-    } catch (const TError& error) {
-        Reset();
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка !"));
-    }
+    });
 }

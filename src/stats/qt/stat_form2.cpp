@@ -4,7 +4,6 @@
 #include "platform/text.h"
 #include "stats/st2_file.h"
 #include "stats/stat_rows.h"
-#include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 
 #include <QLabel>
@@ -22,13 +21,6 @@ constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 320, kChartGap = 12;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
-
-QString AskFileName(QWidget* parent, bool save) { return AskStatFileName(parent, save, "st2"); }
-
-TStatFileDialog& FileDialog() {
-    static TStatFileDialog dialog = AskFileName;
-    return dialog;
-}
 
 } // namespace
 
@@ -61,7 +53,7 @@ TStatForm2::TStatForm2(QWidget* parent) : QDialog(parent) {
     Reset();
 }
 
-void TStatForm2::SetFileDialog(TStatFileDialog dialog) { FileDialog() = dialog ? std::move(dialog) : AskFileName; }
+void TStatForm2::SetFileDialog(TStatFileDialog dialog) { SetStatFileDialog("st2", std::move(dialog)); }
 
 bool TStatForm2::SaveEnabled() const { return SaveButton_->isEnabled(); }
 
@@ -188,7 +180,7 @@ void TStatForm2::LayOut(int lastTop, int lastHeight) {
 }
 
 void TStatForm2::Save() {
-    const QString name = FileDialog()(this, true);
+    const QString name = AskStatFileName(this, true, "st2");
     if (name.isEmpty()) return;
     if (!WriteStatFile(this, [&] { return SaveExamFile(name.toStdString(), Rows_, ReadExamKey()); })) return;
     Reset();
@@ -197,17 +189,13 @@ void TStatForm2::Save() {
 }
 
 void TStatForm2::Open() {
-    const QString name = FileDialog()(this, false);
+    const QString name = AskStatFileName(this, false, "st2");
     if (name.isEmpty()) return;
-    Reset();
-    try {
+    OpenStatWindowFile(this, [this] { Reset(); }, [&] {
         const TExamFileContents contents = OpenExamFile(name.toStdString(), ReadExamKey());
         for (std::size_t r = 0; r < contents.Rows.size(); ++r) {
             const TExamRow& row = contents.Rows[r];
             AddRow(row.Code + " " + row.Name, row.Verdict, row.Time, row.Points, r == contents.LastRow);
         }
-    } catch (const TError& error) {
-        Reset();
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка !"));
-    }
+    });
 }

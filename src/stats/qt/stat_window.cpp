@@ -14,8 +14,19 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <algorithm>
+#include <map>
+
+namespace {
+std::map<QString, TStatFileDialog>& Dialogs() {
+    static std::map<QString, TStatFileDialog> dialogs;
+    return dialogs;
+}
+} // namespace
+
+void SetStatFileDialog(const QString& extension, TStatFileDialog dialog) { Dialogs()[extension] = std::move(dialog); }
 
 QString AskStatFileName(QWidget* parent, bool save, const QString& extension) {
+    if (const TStatFileDialog& dialog = Dialogs()[extension]) return dialog(parent, save);
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
     dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.%1)").arg(extension));
@@ -109,4 +120,14 @@ bool WriteStatFile(QWidget* window, const std::function<bool()>& write) {
 void ReportStatSaved(QWidget* window) {
     ui::ShowMessage(window, QString::fromUtf8("Статистика сохранена !"), QString::fromUtf8("Сообщение !"),
                     ui::TMessageIcon::Information);
+}
+
+void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<void()>& load) {
+    reset();
+    try {
+        load();
+    } catch (const TError& error) {
+        reset();
+        ui::ShowMessageCp(window, error.Message(), platform::Cp("Ошибка !"));
+    }
 }

@@ -15,9 +15,11 @@ class TPictureButton;
 // Asks for a file name (save or open); empty when cancelled.
 using TStatFileDialog = std::function<QString(QWidget* parent, bool save)>;
 
-// The file dialog for statistics files with the given extension ("st1");
-// the working directory stays the data tree.
+// The file dialog for statistics files with the given extension ("st1"),
+// or what a test set in its place; the working directory stays the data tree.
 QString AskStatFileName(QWidget* parent, bool save, const QString& extension);
+// An empty dialog restores the file dialog.
+void SetStatFileDialog(const QString& extension, TStatFileDialog dialog);
 
 // A bold 10-point Arial label at (x, y).
 QLabel* StatLabel(QWidget* parent, const char* utf8, int x, int y, const QColor& colour);
@@ -48,3 +50,7 @@ QLabel* StatRowLabel(QWidget* content, const QLabel* model, const QString& text)
 bool WriteStatFile(QWidget* window, const std::function<bool()>& write);
 // "Статистика сохранена !"
 void ReportStatSaved(QWidget* window);
+
+// Open: reset, then load (which throws TError for a malformed file); a
+// failure resets the window again and shows its message.
+void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<void()>& load);
