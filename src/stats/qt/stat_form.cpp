@@ -17,7 +17,6 @@ namespace {
 const QColor kRightColor(0, 128, 0);
 const QColor kWrongColor(255, 0, 0);
 constexpr int kBoxLeft = 16, kBoxTop = 32;
-constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 300, kChartGap = 12;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
@@ -117,9 +116,8 @@ void TStatForm::LayOut(int lastTop) {
     const int tableWidth = boxWidth + 2 * kBoxLeft;
     const int buttonTop = kBoxTop + boxHeight + 10;
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
-    OpenButton_->move(kBoxLeft + 10, buttonTop);
-    SaveButton_->move(tableWidth / 2 - kButtonWidth / 2 - 5, buttonTop);
-    CloseButton_->move(kBoxLeft + boxWidth - kButtonWidth - 10, buttonTop);
+    PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
+                     buttonTop);
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 

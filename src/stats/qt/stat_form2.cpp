@@ -25,12 +25,9 @@ QString Utf(const std::string& cp1251) { return QString::fromStdString(platform:
 } // namespace
 
 TStatForm2::TStatForm2(QWidget* parent) : QDialog(parent) {
-    const TStatWindowParts parts = BuildStatWindow(this, "StatForm2", kBoxLeft, kBoxTop);
-    Box_ = parts.Box;
-    BoxContent_ = parts.Content;
-    OpenButton_ = parts.Open;
-    SaveButton_ = parts.Save;
-    CloseButton_ = parts.Close;
+    Parts_ = BuildStatWindow(this, "StatForm2", kBoxLeft, kBoxTop);
+    Box_ = Parts_.Box;
+    BoxContent_ = Parts_.Content;
     StatLabel(BoxContent_, "ТЕМА ЗАДАНИЯ", 8, 8, kHeadColor);
     HeadVerdict_ = StatLabel(BoxContent_, "РЕШЕНО", 0, 8, kHeadColor);
     HeadTime_ = StatLabel(BoxContent_, "ВРЕМЯ", 0, 8, kHeadColor);
@@ -48,14 +45,14 @@ TStatForm2::TStatForm2(QWidget* parent) : QDialog(parent) {
         TotalValues_[i] = StatLabel(BoxContent_, "0", 0, 0, Qt::black);
     }
     Chart_ = new TExamChart(this);
-    connect(OpenButton_, &TPictureButton::released, this, &TStatForm2::Open);
-    connect(SaveButton_, &TPictureButton::released, this, &TStatForm2::Save);
+    connect(Parts_.Open, &TPictureButton::released, this, &TStatForm2::Open);
+    connect(Parts_.Save, &TPictureButton::released, this, &TStatForm2::Save);
     Reset();
 }
 
 void TStatForm2::SetFileDialog(TStatFileDialog dialog) { SetStatFileDialog("st2", std::move(dialog)); }
 
-bool TStatForm2::SaveEnabled() const { return SaveButton_->isEnabled(); }
+bool TStatForm2::SaveEnabled() const { return Parts_.Save->isEnabled(); }
 
 bool TStatForm2::TotalsShown() const { return !TotalCaptions_[0]->isHidden(); }
 
@@ -84,12 +81,12 @@ void TStatForm2::Fill(const std::vector<TStatStruct2>& results, const std::vecto
         const std::string label = static_cast<std::size_t>(k) < labels.size() ? labels[static_cast<std::size_t>(k)] : "";
         const int available = static_cast<std::size_t>(k) < points.size() ? points[static_cast<std::size_t>(k)] : -1;
         AddRow(label, result.Verdict, result.Time, result.Points, k == last, available);
-        SaveButton_->setEnabled(true);
+        Parts_.Save->setEnabled(true);
     }
 }
 
 void TStatForm2::Reset() {
-    SaveButton_->setEnabled(false);
+    Parts_.Save->setEnabled(false);
     for (const auto& labels : RowLabels_)
         for (QLabel* label : labels) delete label;
     RowLabels_.clear();
@@ -173,9 +170,7 @@ void TStatForm2::LayOut(int lastTop, int lastHeight) {
     const int windowHeight = boxHeight + 110;
     setFixedSize(tableWidth + kChartWidth + kChartGap, windowHeight);
     const int buttonTop = windowHeight - kButtonWidth / 2 - 12;
-    OpenButton_->move(kBoxLeft + 10, buttonTop);
-    SaveButton_->move(tableWidth / 2 - kButtonWidth / 2 - 5, buttonTop);
-    CloseButton_->move(kBoxLeft + boxWidth - kButtonWidth - 10, buttonTop);
+    PlaceStatButtons(Parts_, kBoxLeft, boxWidth, tableWidth, buttonTop);
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QScrollArea;
-class TPictureButton;
 
 // The exam results window: one row per answered topic with its verdict,
 // time and points, the totals, a chart of points and times, and the
@@ -64,9 +63,7 @@ private:
     std::array<QLabel*, 5> Templates_{};
     std::array<QLabel*, 3> TotalCaptions_{};
     std::array<QLabel*, 3> TotalValues_{};
-    TPictureButton* OpenButton_;
-    TPictureButton* SaveButton_;
-    TPictureButton* CloseButton_;
+    TStatWindowParts Parts_;
     TExamChart* Chart_;
     std::vector<TExamRow> Rows_;
     std::vector<TExamChartRow> ChartRows_;

@@ -131,3 +131,10 @@ void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, con
         ui::ShowMessageCp(window, error.Message(), platform::Cp("Ошибка !"));
     }
 }
+
+void PlaceStatButtons(const TStatWindowParts& parts, int boxLeft, int boxWidth, int tableWidth, int top) {
+    const int buttonWidth = parts.Open->width();
+    parts.Open->move(boxLeft + 10, top);
+    parts.Save->move(tableWidth / 2 - buttonWidth / 2 - 5, top);
+    parts.Close->move(boxLeft + boxWidth - buttonWidth - 10, top);
+}

@@ -54,3 +54,7 @@ void ReportStatSaved(QWidget* window);
 // Open: reset, then load (which throws TError for a malformed file); a
 // failure resets the window again and shows its message.
 void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<void()>& load);
+
+// "Открыть" at the box's left, "Сохранить" centred under the table,
+// "Закрыть" at the box's right, all at the given top.
+void PlaceStatButtons(const TStatWindowParts& parts, int boxLeft, int boxWidth, int tableWidth, int top);
