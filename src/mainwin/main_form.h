@@ -176,7 +176,7 @@ private:
     bool HandleExamButtonEvent(QObject* watched, QEvent* event);
     bool ConfirmLeavingExam();
     std::vector<std::string> TopicLabels() const;
-    std::vector<int> TopicPointsList() const;
+    std::vector<int> TopicPointsList();
 
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();

@@ -98,10 +98,17 @@ std::vector<std::string> TMainForm::TopicLabels() const {
     return labels;
 }
 
-std::vector<int> TMainForm::TopicPointsList() const {
+// What each answered topic is worth, -1 where the heading has no points
+// (the scoring reported that already).
+std::vector<int> TMainForm::TopicPointsList() {
     std::vector<int> points;
-    if (!SelectTeamForm) return points;
-    for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) points.push_back(SelectTeamForm->TopicPoints(k));
+    const std::vector<TStatStruct2>& results = Exam_.Results();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const auto value = SelectTeamForm && !results[k].Verdict.empty()
+                               ? SelectTeamForm->Topics().PointsOf(static_cast<int>(k))
+                               : std::nullopt;
+        points.push_back(value.value_or(-1));
+    }
     return points;
 }
 
