@@ -64,6 +64,8 @@ void TExamComposer::ComposeAll(TGrammatiksTeacher& into) {
     ClearList();
     for (std::size_t k = 0; k < Tree_.size(); ++k)
         if (Tree_[k].Level == 1) AddEntry(Tree_[k].Heading, static_cast<int>(k));
+    // An exam without tasks would only count the minutes down.
+    if (List_.empty()) throw TError(Cp("В дереве экзамена нет ни одной темы"));
     try {
         Generate(into);
     } catch (...) {

@@ -55,7 +55,8 @@ public:
     void SetCount(std::size_t entry, int count);
     void ClearList() { List_.clear(); }
 
-    // Every level-1 node once, generated into `into`; the list is empty again after.
+    // Every level-1 node once, generated into `into`; the list is empty again
+    // after. A tree without level-1 nodes is an error.
     void ComposeAll(TGrammatiksTeacher& into);
     // The tasks of the list replace those of `into`; throws TError on the
     // first failure and leaves `into` as it was.

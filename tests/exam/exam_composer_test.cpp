@@ -149,6 +149,7 @@ TEST_F(ExamComposerTest, AFailureEndsTheGenerationAndKeepsThePreviousExam) {
          "Не найден файл: Gra\\missing.gra"},
         {"[exam]\n0 ЕГЭ\n  1 A01 Есть\n    gra: Gra\\stress1.gra\n  1 A02 Пусто\n",
          "У темы экзамена нет ни одной грамматики: 1 A02 Пусто"},
+        {"[exam]\n0 ЕГЭ\n", "В дереве экзамена нет ни одной темы"},
     };
     for (const auto& [catalogue, message] : cases) {
         TExamComposer composer(ExamTree(catalogue));
