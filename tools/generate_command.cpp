@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "tools/command.h"
 #include "tools/content_options.h"
+#include "tools/json_text.h"
 #include "tools/task_source.h"
 #include "grammar/integer.h"
 
@@ -13,30 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string JsonString(const std::string& cp1251) {
-    std::string out = "\"";
-    for (const char c : platform::ToUtf8(cp1251)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", u);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string WithLineFeeds(const std::string& text) {
     std::string out;
@@ -48,11 +25,8 @@ std::string WithLineFeeds(const std::string& text) {
 void PrintJson(const TEngine& engine, const TEngineAnswer& answers) {
     std::string line = "{\"kind\":" + std::to_string(engine.PanelKind) + ",\"statement\":" + JsonString(engine.Section(9)) +
                        ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_spec\":" + JsonString(engine.Section(3)) +
-                       ",\"answers\":[";
-    for (std::size_t i = 0; i < answers.Answers.size(); ++i)
-        line += std::string(i ? "," : "") + "{\"text\":" + JsonString(answers.Answers[i].Text) +
-                ",\"value\":" + JsonString(answers.Answers[i].Value) + "}";
-    line += "],\"definitions\":[";
+                       ",\"answers\":" + JsonAnswerList(answers.Answers);
+    line += ",\"definitions\":[";
     for (std::size_t i = 0; i < answers.Definitions.size(); ++i)
         line += std::string(i ? "," : "") + JsonString(answers.Definitions[i]);
     std::cout << line << "]}\n";

@@ -3,6 +3,7 @@
 #include "answer/expected_answer.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/topic_catalogue.h"
+#include "exam/exam_composer.h"
 #include "grammar/engine.h"
 #include "grammar/integer.h"
 #include "platform/error.h"
@@ -12,6 +13,7 @@
 #include "tools/command.h"
 #include "tools/content_options.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string>
@@ -53,7 +55,9 @@ public:
             return;
         }
         Mathematics_ = IsMathematicsEdition(catalogue.Version);
-        for (const auto* tree : {&catalogue.Training, &catalogue.Exam}) Collect(*tree);
+        Collect(catalogue.Training, false);
+        Collect(catalogue.Exam, true);
+        CheckExam(catalogue);
         for (const std::string& help : Helps_) CheckFile("HelpForTeam\\" + help);
         for (const std::string& grammar : Grammars_)
             if (CheckFile(grammar) && !IsDocument(grammar)) CheckGeneration(grammar);
@@ -64,7 +68,8 @@ public:
     int Failures() const { return Failures_; }
 
 private:
-    void Collect(const std::vector<TopicEntry>& tree) {
+    // The exam loads a grammar named with a leading "+" or "-" without it.
+    void Collect(const std::vector<TopicEntry>& tree, bool exam) {
         const TTopicCatalogue topics(tree);
         for (int k = 0; k < topics.TopicCount(); ++k) {
             const TopicEntry& entry = tree[static_cast<std::size_t>(k)];
@@ -74,9 +79,42 @@ private:
                 Report(kCatalogueFileName, entry.Heading + ": " + Cp("Ошибка чтения баллов за тему"));
             }
             if (!entry.HelpName.empty() && Seen_.insert("h" + entry.HelpName).second) Helps_.push_back(entry.HelpName);
-            for (const std::string& g : entry.Grammars)
+            for (std::string g : entry.Grammars) {
+                if (exam && !g.empty() && (g[0] == '+' || g[0] == '-')) g.erase(0, 1);
                 if (Seen_.insert("g" + g).second) Grammars_.push_back(g);
+            }
         }
+    }
+
+    // What composing and scoring an exam needs of the catalogue.
+    void CheckExam(const TCatalogueFile& catalogue) {
+        std::set<std::string> trainingCodes, headings, codes;
+        for (const TopicEntry& entry : catalogue.Training) trainingCodes.insert(CodeOf(entry.Heading));
+        const TExamComposer exam(catalogue.Exam);
+        const bool russian = catalogue.Version.find(Cp("Русск")) != std::string::npos;
+        std::size_t textLists = 0; // the length of the first A28 list
+        for (std::size_t k = 0; k < catalogue.Exam.size(); ++k) {
+            const std::string& heading = catalogue.Exam[k].Heading;
+            if (catalogue.Exam[k].Level != 1) continue;
+            const auto candidates = exam.Candidates(static_cast<int>(k));
+            const auto fault = [&](const std::string& utf8) { Report(kCatalogueFileName, heading + ": " + Cp(utf8)); };
+            if (candidates.empty()) fault("у темы экзамена нет ни одной грамматики");
+            if (!trainingCodes.count(CodeOf(heading))) fault("кода темы экзамена нет в дереве тренировки (баллы берутся оттуда)");
+            if (!headings.insert(heading).second) fault("заголовок темы экзамена повторяется");
+            else if (!codes.insert(CodeOf(heading)).second) fault("код темы экзамена повторяется");
+            if (!russian) continue;
+            if (textLists > 0 && candidates.size() < textLists)
+                fault("грамматик меньше, чем у первой темы A28 (" + std::to_string(textLists) + "): номера текста не хватит");
+            const bool a28 = std::any_of(candidates.begin(), candidates.end(),
+                                         [](const TGenGraInfo& c) { return c.GrammarFile.find("A28") != std::string::npos; });
+            if (textLists == 0 && a28) textLists = candidates.size();
+        }
+    }
+
+    // The three characters after the first space of a heading.
+    static std::string CodeOf(const std::string& heading) {
+        const auto space = heading.find(' ');
+        return space == std::string::npos ? std::string() : heading.substr(space + 1, 3);
     }
 
     static bool IsDocument(const std::string& name) {
@@ -142,7 +180,11 @@ const TCommandRegistration kLint{{
     std::string("usage: orbelin-tool lint [--seed N] [--key FILE] DATA_DIR\n\n"
                 "Loads the catalogue of the data tree DATA_DIR, checks that every grammar\n"
                 "and help file it names exists and deciphers with the signature, that every\n"
-                "topic heading starts with its points, and generates every grammar 50 times\n"
+                "topic heading starts with its points, that every exam topic (a level-1 node\n"
+                "of the exam tree) has a grammar, a distinct heading and code, and a code of\n"
+                "the training tree (its points come from there), in the Russian edition\n"
+                "that every exam list after the first A28 one is at least as long, and\n"
+                "generates every grammar 50 times\n"
                 "(expressions evaluated, answers parsed, the expected answer judged as the\n"
                 "trainer would and accepted). Reports each failure with its\n"
                 "file and message; exit status 1 on any failure.\n\n"

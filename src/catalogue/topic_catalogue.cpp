@@ -30,6 +30,12 @@ int TTopicCatalogue::GrammarWeight(const std::string& fileName) {
     return 1;
 }
 
+int TTopicCatalogue::Weight(int k, int position) const {
+    if (k < 0 || k >= TopicCount() || position < 0) return 1;
+    const auto& weights = GrammarWeights_[static_cast<std::size_t>(k)];
+    return static_cast<std::size_t>(position) < weights.size() ? weights[static_cast<std::size_t>(position)] : 1;
+}
+
 std::string TTopicCatalogue::TopicCode(int k) const {
     if (k < 0 || k >= TopicCount()) return {};
     const std::string& heading = Entries_[static_cast<std::size_t>(k)].Heading;
@@ -37,16 +43,21 @@ std::string TTopicCatalogue::TopicCode(int k) const {
     return space == std::string::npos ? heading : heading.substr(space + 1);
 }
 
-int TTopicCatalogue::TopicPoints(int k) const {
+std::optional<int> TTopicCatalogue::PointsOf(int k) const {
     if (k < 0 || k >= TopicCount()) return 0;
     const std::string& heading = Entries_[static_cast<std::size_t>(k)].Heading;
     const auto space = heading.find(' ');
     try {
         return ToInteger(space == std::string::npos ? std::string() : heading.substr(0, space));
     } catch (const TError&) {
-        if (OnError_) OnError_(platform::Cp("Ошибка чтения баллов за тему"));
-        return 0;
+        return std::nullopt;
     }
+}
+
+int TTopicCatalogue::TopicPoints(int k) const {
+    const std::optional<int> points = PointsOf(k);
+    if (!points && OnError_) OnError_(platform::Cp("Ошибка чтения баллов за тему"));
+    return points.value_or(0);
 }
 
 bool TTopicCatalogue::Confirm() {

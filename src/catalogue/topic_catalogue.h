@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_file.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,12 @@ public:
     // entries, and 0 with "Ошибка чтения баллов за тему" passed to the
     // error handler when they are no integer.
     int TopicPoints(int k) const;
+    // The same without a report: nothing when they are no integer.
+    std::optional<int> PointsOf(int k) const;
     void SetErrorHandler(std::function<void(const std::string& message)> handler) { OnError_ = std::move(handler); }
+
+    // The weight of grammar `position` of entry k; 1 outside the table.
+    int Weight(int k, int position) const;
 
     // The highlighted node; Confirm makes its branch the selection and is
     // ignored (false) while none is highlighted.

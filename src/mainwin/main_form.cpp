@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
 #include "formula/qt/view_formula.h"
+#include "exam/qt/qt_exam_clock.h"
 #include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
@@ -53,11 +54,13 @@ QWidget* MakeLine(QWidget* parent, const char* name, const QColor& colour) {
 
 int TMainForm::LogoMilliseconds = 2000;
 
-TMainForm::TMainForm() : QWidget(nullptr) {
+TMainForm::TMainForm()
+    : QWidget(nullptr), ExamClock(std::make_unique<TQtExamClock>(this)), Exam_(*ExamClock, *this) {
     setObjectName(QStringLiteral("TMainForm"));
     setMinimumSize(900, 500);
     resize(949, 500);
     BuildControls();
+    BuildExamControls();
     LabelStatus->clear();
     RegisterFonts();
     setWindowTitle(QString::fromUtf8("Орбелин"));
@@ -102,8 +105,8 @@ void TMainForm::BuildControls() {
     connect(Toolbar->Button(7), &TPictureButton::released, this, &TMainForm::OpenHelp);
     connect(Toolbar->Button(8), &TPictureButton::released, this, &TMainForm::ShowAbout);
     connect(Toolbar->Button(9), &TPictureButton::released, this, &TMainForm::Exit);
-    // Printing waits for the first task; the exam has no window yet.
-    for (int n : {4, 5, 6}) Toolbar->SetButtonEnabled(n, false);
+    // Printing waits for the first task; the statistics wait for their window.
+    for (int n : {4, 5}) Toolbar->SetButtonEnabled(n, false);
 
     Panel2 = MakeLine(this, "Panel2", QColor(150, 175, 205));
     SplitPanel = MakeLine(this, "SplitPanel", QColor(214, 224, 236));
@@ -252,6 +255,7 @@ void TMainForm::DeferredStart() {
         ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка в окне задачи"));
     }
     TopicCounters.Resize(SelectTeamForm ? SelectTeamForm->TopicCount() : 0);
+    Exam_.SetTopics(TopicLabels(), [this](int topic) { return SelectTeamForm->TopicPoints(topic); });
     TaskView_->SetShown(true);
     SolutionView_->SetShown(false);
     HelpView_->SetShown(false);
@@ -293,6 +297,11 @@ void TMainForm::SaveGeometry() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (ExamMode() && !ConfirmLeavingExam()) {
+        event->ignore();
+        return;
+    }
+    Exam_.Leave();
     StopWorker();
     SaveGeometry();
     event->accept();

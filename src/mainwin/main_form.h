@@ -1,5 +1,7 @@
 #pragma once
 #include "answer/qt/answer_check.h"
+#include "exam/exam_run.h"
+#include "exam/exam_task.h"
 #include "grammar/answers.h"
 #include "grammar/engine.h"
 #include "stats/topic_counters.h"
@@ -9,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QToolButton;
 class QProgressBar;
 class QScrollArea;
 class QStatusBar;
@@ -21,6 +25,10 @@ class TPrinterDevice;
 class TSelectPartForPrintForm;
 class TWaitPrint;
 class TEnvironmentForm;
+class TFullTestForm;
+class TGenerationTasks;
+class TQtExamClock;
+class TStatForm2;
 class TLogoForm;
 class TMyThread;
 class TPictureButton;
@@ -45,7 +53,7 @@ struct TRunWindows {
     TStatForm* Statistics = nullptr;
 };
 
-class TMainForm : public QWidget, public IAnswerHost {
+class TMainForm : public QWidget, public IAnswerHost, public IExamView {
     Q_OBJECT
 public:
     static constexpr double kSplitterLow = 0.2;
@@ -73,6 +81,12 @@ public:
     void MoveSplitter(int targetTop);
     // "Печать": the chosen views to the printer or into a PDF file.
     void PrintViews();
+    // Exam mode: "Экзамен", "Новый экзамен" (by hand: the composition window
+    // instead of the start window), "Подготовка"; leaving asks while an
+    // exam is in progress.
+    void EnterExamMode();
+    void NewExam(bool byHand = false);
+    void LeaveExamMode();
 
     // State of the run, read by tests and by the answer side.
     bool TopicChosen() const { return TopicChosen_; }
@@ -105,12 +119,32 @@ public:
 
     // What the answer check asks of the window.
     QWidget* HostWindow() override { return this; }
-    bool ExamMode() const override { return false; }
+    bool ExamMode() const override;
     TTopicCounters& Counters() override { return TopicCounters; }
     void EnableAnswering(bool on) override;
     void ShowSolutionTab() override;
-    void ExamVerdict(const std::string&) override {}
+    void ExamVerdict(const std::string& verdictWord) override;
     void ShowGeneralError(const std::string& message) override;
+
+    // The exam run and its windows, for tests.
+    TExamRun& ExamRun() { return Exam_; }
+    TGrammatiksTeacher& ExamList() { return ExamList_; }
+    TFullTestForm* ExamStartWindow() const { return FullTestForm; }
+    TGenerationTasks* ExamComposition() const { return GenerationTasks; }
+    TStatForm2* ExamResultsWindow() const { return StatForm2; }
+    QComboBox* ExamSelector() const { return ComboBox1; }
+    QToolButton* PreviousTaskButton() const { return SpeedButtonUp; }
+    QToolButton* NextTaskButton() const { return SpeedButtonDown; }
+    QString StatusText() const;
+
+    // What the exam run asks of the window.
+    void ShowExamTask(const TExamTask& task) override;
+    void ShowAnswerText(const std::string& text) override;
+    void ClearAnswers() override;
+    void ShowStatement(const std::string& text) override;
+    void ShowStatus(const std::string& text) override;
+    void UpdateSelector() override;
+    void ShowResults() override;
 
     // The deferred start-up and shutdown steps, named for the tests.
     static bool ScreenLargeEnough(int width, int height);
@@ -156,6 +190,15 @@ private:
     int StatusBarTop() const;
     static std::string ReadEdition();
 
+    // Exam mode.
+    void BuildExamControls();
+    void LayOutExamSelector();
+    void ShowExamControls(bool exam);
+    bool HandleExamButtonEvent(QObject* watched, QEvent* event);
+    bool ConfirmLeavingExam();
+    std::vector<std::string> TopicLabels() const;
+    std::vector<int> TopicPointsList();
+
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();
     void SetAnswerPanelTask();
@@ -194,11 +237,20 @@ private:
     QTimer* TimerPrinterJob = nullptr;
     int PrintJobCount = 0;
     bool PrinterBusy_ = false;
+    TGenerationTasks* GenerationTasks = nullptr;
+    TFullTestForm* FullTestForm = nullptr;
+    TStatForm2* StatForm2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
 
     TEngine Engine_{100};
     TEngineAnswer Answers;
     std::unique_ptr<TMyThread> Worker;
     TTopicCounters TopicCounters;
+    TGrammatiksTeacher ExamList_;
+    std::unique_ptr<TQtExamClock> ExamClock;
+    TExamRun Exam_;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;
 
     std::string FontError;

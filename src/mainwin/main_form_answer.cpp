@@ -36,6 +36,10 @@ void TMainForm::ShowGeneralError(const std::string& message) {
 
 void TMainForm::ShowStatistics() {
     Toolbar->RestorePictures();
+    if (ExamMode()) {
+        ShowResults();
+        return;
+    }
     if (!StatForm || !SelectTeamForm) return;
     std::vector<std::string> labels;
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));

@@ -44,6 +44,7 @@ void TMainForm::LayOutAreas() {
     const int statusBarTop = StatusBarTop();
     const int panelTop = statusBarTop - kStatusPanelHeight;
     Toolbar->setGeometry(0, 0, w, TToolbar::kHeight);
+    LayOutExamSelector();
     Panel2->setGeometry(0, TToolbar::kHeight, w, kLineHeight);
     SplitPanel->setGeometry(0, split, w, kSplitterHeight);
     TabControl1->setGeometry(0, tabTop, w, TTabControl::kHeight);
@@ -94,6 +95,7 @@ void TMainForm::ShowTab() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (HandleExamButtonEvent(watched, event)) return true;
     if (watched == SplitPanel) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {

@@ -22,17 +22,7 @@ TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
         " padding: 4px 14px 4px 6px; margin-top: 4px; margin-left: 3px; color: rgb(40,60,100); }"
         "QTabBar::tab:selected { background: white; margin-top: 1px; font-weight: bold; }"
         "QTabBar::tab:disabled { color: rgb(150,160,175); }"));
-    const char* const captions[3] = {"Ваш ответ", "Решение", "Помощь"};
-    for (int t = 0; t < 3; ++t) {
-        addTab(QString::fromUtf8(captions[t]));
-        auto* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("Image%1").arg(t + 1));
-        picture->setFixedSize(18, 18);
-        // A click on a picture reaches the tab under it.
-        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setTabButton(t, QTabBar::LeftSide, picture);
-        Pictures[t] = picture;
-    }
+    for (int t = 0; t < 3; ++t) AddTab(t);
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Panel3"));
     line->setFrameShape(QFrame::NoFrame);
@@ -43,8 +33,36 @@ TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
     DrawTabPictures();
 }
 
+namespace {
+const char* const kCaptions[3] = {"Ваш ответ", "Решение", "Помощь"};
+}
+
+void TTabControl::AddTab(int t) {
+    addTab(QString::fromUtf8(kCaptions[t]));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image%1").arg(t + 1));
+    picture->setFixedSize(18, 18);
+    // A click on a picture reaches the tab under it.
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTabButton(t, QTabBar::LeftSide, picture);
+    Pictures[t] = picture;
+}
+
+void TTabControl::SetExamTabs(bool exam) {
+    if (exam) {
+        // The tab bar deletes a removed tab's picture.
+        while (count() > 1) {
+            Pictures[count() - 1] = nullptr;
+            removeTab(count() - 1);
+        }
+    } else {
+        while (count() < 3) AddTab(count());
+    }
+    DrawTabPictures();
+}
+
 void TTabControl::DrawTabPictures() {
-    for (int t = 0; t < 3; ++t) Pictures[t]->setPixmap(ui::TabPicture(2 * t + (t == currentIndex() ? 1 : 0)));
+    for (int t = 0; t < count(); ++t) Pictures[t]->setPixmap(ui::TabPicture(2 * t + (t == currentIndex() ? 1 : 0)));
 }
 
 void TTabControl::paintEvent(QPaintEvent* event) {

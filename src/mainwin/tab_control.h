@@ -14,6 +14,9 @@ public:
 
     explicit TTabControl(QWidget* parent);
 
+    // In the exam only "Ваш ответ" stays; false brings "Решение" and "Помощь" back.
+    void SetExamTabs(bool exam);
+
     // Tab t shows picture 2t + 1 when it is the selected tab, 2t otherwise.
     void DrawTabPictures();
 
@@ -22,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void AddTab(int t);
+
     QImage ImageFon2;
     std::array<QLabel*, 3> Pictures{};
     QWidget* Panel3;

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <vector>
 
 namespace {
 using ui::TToolbarPicture;
@@ -43,22 +44,13 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ImageFon1"));
     setMouseTracking(true);
     ImageFon1 = ui::GradientPicture(3000, kHeight, ui::kToolbarGradientStart);
-    QFont labelFont(QStringLiteral("Liberation Sans"));
-    labelFont.setPixelSize(12);
-    for (int i = 0; i < 9; ++i) {
-        auto* button = new TPictureButton(this, ui::ToolbarPicture(kButtons[i].Picture, false));
-        button->SetHighlightPicture(ui::ToolbarPicture(kButtons[i].Picture, true));
-        button->setObjectName(QStringLiteral("ImageA%1").arg(i + 1));
-        button->setAccessibleName(QString::fromUtf8(kButtons[i].Caption));
-        connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
-        auto* label = new QLabel(QString::fromUtf8(kButtons[i].Caption), this);
-        label->setObjectName(QStringLiteral("LabelA%1").arg(i + 1));
-        label->setFont(labelFont);
-        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(100,100,100); } QLabel:disabled { color: rgb(175,185,198); }"));
-        label->adjustSize();
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Buttons[i] = button;
-        Labels[i] = label;
+    for (int i = 0; i < 9; ++i)
+        Buttons[i] = MakeButton(kButtons[i].Picture, kButtons[i].Caption, QStringLiteral("A%1").arg(i + 1), Labels[i]);
+    const TButtonDesign exam[2] = {{TToolbarPicture::NewExam, "Новый экзамен"}, {TToolbarPicture::Training, "Подготовка"}};
+    for (int i = 0; i < 2; ++i) {
+        ExamButtons[i] = MakeButton(exam[i].Picture, exam[i].Caption, QStringLiteral("B%1").arg(i + 1), ExamLabels[i]);
+        ExamButtons[i]->hide();
+        ExamLabels[i]->hide();
     }
     Bevel1 = MakeBevel(this, "Bevel1");
     Bevel2 = MakeBevel(this, "Bevel2");
@@ -67,14 +59,53 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
     LayOut();
 }
 
+TPictureButton* TToolbar::MakeButton(TToolbarPicture picture, const char* caption, const QString& name, QLabel*& label) {
+    QFont labelFont(QStringLiteral("Liberation Sans"));
+    labelFont.setPixelSize(12);
+    auto* button = new TPictureButton(this, ui::ToolbarPicture(picture, false));
+    button->SetHighlightPicture(ui::ToolbarPicture(picture, true));
+    button->setObjectName(QStringLiteral("Image") + name);
+    button->setAccessibleName(QString::fromUtf8(caption));
+    connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
+    label = new QLabel(QString::fromUtf8(caption), this);
+    label->setObjectName(QStringLiteral("Label") + name);
+    label->setFont(labelFont);
+    label->setStyleSheet(QStringLiteral("QLabel { color: rgb(100,100,100); } QLabel:disabled { color: rgb(175,185,198); }"));
+    label->adjustSize();
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+void TToolbar::SetExamMode(bool exam) {
+    ExamMode_ = exam;
+    for (int n : {1, 2, 4, 6}) {
+        Buttons[n - 1]->setVisible(!exam);
+        Labels[n - 1]->setVisible(!exam);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ExamButtons[i]->setVisible(exam);
+        ExamLabels[i]->setVisible(exam);
+    }
+    // "Печать" and "Экзамен" leave two separators side by side; one goes.
+    Bevel5->setVisible(!exam);
+    LayOut();
+}
+
+void TToolbar::CentreOverLabel(TPictureButton* button, const QLabel* label, int shift) {
+    button->Unhighlight();
+    button->move(label->x() + label->width() / 2 - button->width() / 2 + shift, kPictureTop);
+}
+
 void TToolbar::LayOut() {
     // Left to right; a widget after a label starts 15 pixels past its right
     // edge, a label after a separator 15 pixels past the separator's left.
-    QWidget* const order[] = {Labels[0], Labels[1], Bevel2, Labels[4], Labels[2], Labels[3], Bevel1,
-                              Labels[5], Bevel5, Labels[6], Labels[7], Bevel6, Labels[8]};
+    const std::vector<QWidget*> training = {Labels[0], Labels[1], Bevel2, Labels[4], Labels[2], Labels[3], Bevel1,
+                                            Labels[5], Bevel5, Labels[6], Labels[7], Bevel6, Labels[8]};
+    const std::vector<QWidget*> exam = {ExamLabels[0], ExamLabels[1], Bevel2, Labels[4], Labels[2], Bevel1,
+                                        Labels[6], Labels[7], Bevel6, Labels[8]};
     int left = 10;
     QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
+    for (QWidget* widget : ExamMode_ ? exam : training) {
         if (previous) {
             const bool afterLabel = qobject_cast<QLabel*>(previous) != nullptr;
             left = afterLabel ? previous->x() + previous->width() + kGap : previous->x() + kGap;
@@ -82,16 +113,13 @@ void TToolbar::LayOut() {
         widget->move(left, qobject_cast<QLabel*>(widget) ? kLabelTop : widget->y());
         previous = widget;
     }
-    for (int i = 0; i < 9; ++i) {
-        TPictureButton* button = Buttons[i];
-        button->Unhighlight();
-        const int shift = i == 8 ? 3 : 0;
-        button->move(Labels[i]->x() + Labels[i]->width() / 2 - button->width() / 2 + shift, kPictureTop);
-    }
+    for (int i = 0; i < 9; ++i) CentreOverLabel(Buttons[i], Labels[i], i == 8 ? 3 : 0);
+    for (int i = 0; i < 2; ++i) CentreOverLabel(ExamButtons[i], ExamLabels[i]);
 }
 
 void TToolbar::RestorePictures() {
     for (TPictureButton* button : Buttons) button->Unhighlight();
+    for (TPictureButton* button : ExamButtons) button->Unhighlight();
 }
 
 void TToolbar::SetButtonEnabled(int n, bool on) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/pictures.h"
+
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -20,8 +22,16 @@ public:
     TPictureButton* Button(int n) const { return Buttons[n - 1]; }
     QLabel* Label(int n) const { return Labels[n - 1]; }
 
+    // The exam buttons "Новый экзамен" (1) and "Подготовка" (2), as ImageBn and LabelBn.
+    TPictureButton* ExamButton(int n) const { return ExamButtons[n - 1]; }
+    QLabel* ExamLabel(int n) const { return ExamLabels[n - 1]; }
+
     // Places labels, separators and buttons from left to right.
     void LayOut();
+    // The exam's commands in place of "Выбор темы", "Новая задача", "Печать"
+    // and "Экзамен", the others closed up; false restores the training row.
+    void SetExamMode(bool exam);
+    bool ExamMode() const { return ExamMode_; }
     // Draws the normal picture of every highlighted button.
     void RestorePictures();
     // "Новая задача" and "Печать" are enabled and disabled with their labels.
@@ -33,8 +43,14 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    TPictureButton* MakeButton(ui::TToolbarPicture picture, const char* caption, const QString& name, QLabel*& label);
+    void CentreOverLabel(TPictureButton* button, const QLabel* label, int shift = 0);
+
     std::array<TPictureButton*, 9> Buttons{};
     std::array<QLabel*, 9> Labels{};
+    std::array<TPictureButton*, 2> ExamButtons{};
+    std::array<QLabel*, 2> ExamLabels{};
+    bool ExamMode_ = false;
     QFrame* Bevel1;
     QFrame* Bevel2;
     QFrame* Bevel5;

@@ -7,10 +7,8 @@
 
 #include <charconv>
 
-namespace {
-
-bool ReadCount(const std::string& field, std::int32_t& count) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
+bool ReadStatNumber(const std::string& field, std::int32_t& number) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
     return !field.empty() && error == std::errc() && end == field.data() + field.size();
 }
 
@@ -30,8 +28,6 @@ std::string FromStoredForm(const std::string& stored) {
     return text;
 }
 
-} // namespace
-
 const std::string& StatFormatMessage() {
     static const std::string message = platform::Cp("Неправильный формат файла статистики !");
     return message;
@@ -50,30 +46,39 @@ std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view k
     return ToStoredForm(CipherStatText(plain, key));
 }
 
-TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key) {
-    const std::string text = CipherStatText(FromStoredForm(bytes), key);
-    TStatFileContents contents;
+void ForEachStatRow(const std::string& text, std::size_t count,
+                    const std::function<void(const std::vector<std::string>& fields, bool last)>& row) {
     bool markedLast = false;
-    std::string fields[4];
+    std::vector<std::string> fields(count);
     std::size_t field = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') {
             fields[field] += text[i];
             continue;
         }
-        if (++field < 4) continue;
-        TStatRow row{fields[0], fields[1], 0, 0};
-        if (!ReadCount(fields[2], row.Right) || !ReadCount(fields[3], row.Wrong)) throw TError(StatFormatMessage());
+        if (++field < count) continue;
         const bool last = i + 1 + 10 > text.size();
-        if (contents.Rows.size() < kMaxStatRows) {
-            contents.Rows.push_back(row);
-            if (last) contents.LastRow = contents.Rows.size() - 1;
-        }
+        row(fields, last);
         markedLast = markedLast || last;
         field = 0;
         for (auto& f : fields) f.clear();
     }
     if (!markedLast) throw TError(StatFormatMessage());
+}
+
+std::string ReadStatFileBytes(const std::string& hostPath) {
+    std::string bytes;
+    if (!platform::ReadFileBytes(hostPath, bytes)) bytes.clear();
+    return bytes;
+}
+
+TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key) {
+    TStatFileContents contents;
+    ForEachStatRow(CipherStatText(FromStoredForm(bytes), key), 4, [&](const std::vector<std::string>& f, bool last) {
+        TStatRow row{f[0], f[1], 0, 0};
+        if (!ReadStatNumber(f[2], row.Right) || !ReadStatNumber(f[3], row.Wrong)) throw TError(StatFormatMessage());
+        KeepStatRow(contents.Rows, contents.LastRow, row, last);
+    });
     return contents;
 }
 
@@ -82,9 +87,7 @@ bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows
 }
 
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key) {
-    std::string bytes;
-    if (!platform::ReadFileBytes(hostPath, bytes)) bytes.clear();
-    return DecodeStatFile(bytes, key);
+    return DecodeStatFile(ReadStatFileBytes(hostPath), key);
 }
 
 std::string ReadStatKey() {

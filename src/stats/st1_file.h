@@ -2,6 +2,8 @@
 #include "stats/stat_rows.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,28 @@
 
 // Enciphers and deciphers alike.
 std::string CipherStatText(std::string text, std::string_view key);
+// Text mode on disk: every line feed stored as CR LF, and read back.
+std::string ToStoredForm(const std::string& enciphered);
+std::string FromStoredForm(const std::string& stored);
+// A whole field of decimal digits (with an optional minus) that fits.
+bool ReadStatNumber(const std::string& field, std::int32_t& number);
+
+// Calls row(fields, last) for every `count` fields of the deciphered text,
+// each ended by a line feed; last: that line feed stands among the last 10
+// characters. Throws the format message when no row is last.
+void ForEachStatRow(const std::string& text, std::size_t count,
+                    const std::function<void(const std::vector<std::string>& fields, bool last)>& row);
+
+// Keeps the first 100 rows and the one the window is laid out with.
+template <class TRow>
+void KeepStatRow(std::vector<TRow>& rows, std::size_t& lastRow, const TRow& row, bool last) {
+    if (rows.size() >= kMaxStatRows) return;
+    rows.push_back(row);
+    if (last) lastRow = rows.size() - 1;
+}
+
+// The whole file; a file that cannot be opened reads as empty, and so is malformed.
+std::string ReadStatFileBytes(const std::string& hostPath);
 
 std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view key);
 

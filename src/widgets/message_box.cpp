@@ -11,6 +11,10 @@ TMessageSink& Sink() {
     static TMessageSink sink;
     return sink;
 }
+TQuestionSink& Questions() {
+    static TQuestionSink sink;
+    return sink;
+}
 } // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& caption, TMessageIcon icon) {
@@ -51,5 +55,15 @@ bool ShowMessageWithOffer(QWidget* parent, const QString& text, const QString& c
 void SetOfferSink(std::function<bool(const QString& text, const QString& offer)> sink) {
     OfferSink() = std::move(sink);
 }
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) {
+    if (Questions()) return Questions()(text, caption);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QAbstractButton* yes = box.addButton(QString::fromUtf8("Да"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QString::fromUtf8("Нет"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SetQuestionSink(TQuestionSink sink) { Questions() = std::move(sink); }
 
 } // namespace ui

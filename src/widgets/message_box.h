@@ -31,5 +31,10 @@ void SetMessageSink(TMessageSink sink);
 // the offer sink's, false without one.
 bool ShowMessageWithOffer(QWidget* parent, const QString& text, const QString& caption, const QString& offer);
 void SetOfferSink(std::function<bool(const QString& text, const QString& offer)> sink);
+// A question with the buttons "Да" and "Нет"; true for "Да". A test sets a
+// sink that answers instead of a person (an empty one restores the box).
+using TQuestionSink = std::function<bool(const QString& text, const QString& caption)>;
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption);
+void SetQuestionSink(TQuestionSink sink);
 
 } // namespace ui

@@ -7,7 +7,8 @@
 namespace ui {
 
 enum class TToolbarPicture {
-    ChooseTopic, NewTask, Statistics, Settings, Print, Exam, Help, About, Exit
+    ChooseTopic, NewTask, Statistics, Settings, Print, Exam, Help, About, Exit,
+    NewExam, Training // the exam buttons "Новый экзамен" and "Подготовка"
 };
 
 inline constexpr int kToolbarPictureSize = 36;

@@ -128,6 +128,20 @@ void DrawLetterInCircle(QPainter& p, const QString& letter, const QColor& colour
     p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, letter);
 }
 
+// The exam clock with a green "+": a fresh exam.
+void DrawNewExam(QPainter& p) {
+    DrawExam(p);
+    DrawLetterInCircle(p, QStringLiteral("+"), QColor(40, 160, 90), {28, 28}, 7, 13);
+}
+
+// The task sheet with a pencil stroke: back to practising.
+void DrawTraining(QPainter& p) {
+    DrawSheet(p);
+    p.setPen(QPen(QColor(40, 160, 90), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(13, 19, 17, 24);
+    p.drawLine(17, 24, 25, 13);
+}
+
 void DrawExit(QPainter& p) {
     p.setPen(QPen(kInk, 1.8));
     p.setBrush(QColor(170, 120, 80));
@@ -148,6 +162,8 @@ void DrawGlyph(QPainter& p, TToolbarPicture picture) {
     case TToolbarPicture::Settings: DrawSettings(p); break;
     case TToolbarPicture::Print: DrawPrint(p); break;
     case TToolbarPicture::Exam: DrawExam(p); break;
+    case TToolbarPicture::NewExam: DrawNewExam(p); break;
+    case TToolbarPicture::Training: DrawTraining(p); break;
     case TToolbarPicture::Help: DrawLetterInCircle(p, QStringLiteral("?"), QColor(40, 110, 200)); break;
     case TToolbarPicture::About: DrawLetterInCircle(p, QStringLiteral("i"), QColor(40, 150, 120)); break;
     case TToolbarPicture::Exit: DrawExit(p); break;

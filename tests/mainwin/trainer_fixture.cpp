@@ -49,8 +49,12 @@ void TTrainerTestBase::StartFresh() {
 }
 
 QString TTrainerTestBase::UseDataTreeCopy(const QString& subject) {
+    return UseCopyOf(qEnvironmentVariable("ORBELIN_DATA_DIR") + QLatin1Char('/') + subject);
+}
+
+QString TTrainerTestBase::UseCopyOf(const QString& tree) {
     auto dir = std::make_unique<QTemporaryDir>();
-    CopyTree(qEnvironmentVariable("ORBELIN_DATA_DIR") + QLatin1Char('/') + subject, dir->path());
+    CopyTree(tree, dir->path());
     QDir::setCurrent(dir->path());
     platform::SetDataDirectory(dir->path().toStdString());
     DataDirs.push_back(std::move(dir));

@@ -20,6 +20,8 @@ public:
 
     // A fresh copy of build/data/<subject>, made the data directory.
     QString UseDataTreeCopy(const QString& subject = QStringLiteral("math"));
+    // A fresh copy of any data tree, made the data directory.
+    QString UseCopyOf(const QString& tree);
     void ClearSettings();
     // No settings, no messages, a fresh copy of the math tree.
     void StartFresh();

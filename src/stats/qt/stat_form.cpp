@@ -1,17 +1,12 @@
 #include "stats/qt/stat_form.h"
 
-#include "widgets/gradient.h"
-#include "widgets/message_box.h"
 #include "widgets/picture_button.h"
-#include "widgets/pictures.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
 #include "stats/qt/stat_chart.h"
+#include "stats/qt/stat_window.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,105 +14,45 @@
 
 namespace {
 
-const QColor kGrey(238, 238, 238);
 const QColor kRightColor(0, 128, 0);
 const QColor kWrongColor(255, 0, 0);
 constexpr int kBoxLeft = 16, kBoxTop = 32;
-constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 300, kChartGap = 12;
-constexpr int kHeaderHeight = 24;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
-
-// The working directory is the data tree; it stays so after the dialog.
-QString AskFileName(QWidget* parent, bool save) {
-    const QString workingDirectory = QDir::currentPath();
-    QFileDialog dialog(parent);
-    dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.st1)"));
-    dialog.setDefaultSuffix("st1");
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    QDir::setCurrent(workingDirectory);
-    return chosen ? dialog.selectedFiles().first() : QString();
-}
-
-TStatForm::TFileDialog& FileDialog() {
-    static TStatForm::TFileDialog dialog = AskFileName;
-    return dialog;
-}
-
-void ShowError(QWidget* parent, const char* text) {
-    ui::ShowMessage(parent, QString::fromUtf8(text), QString::fromUtf8("Ошибка !"));
-}
-
-QLabel* Label(QWidget* parent, const char* text, int x, int y, const QColor& colour) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setFont(QFont("Arial", 10, QFont::Bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
 TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
-    setObjectName("StatForm");
-    setWindowTitle(QString::fromUtf8("Статистика"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    setPalette(palette);
-
-    auto* header = new QLabel(this);
-    header->setPixmap(QPixmap::fromImage(ui::GradientPicture(2000, kHeaderHeight, ui::kToolbarGradientStart)));
-    header->setGeometry(0, 0, 2000, kHeaderHeight);
-
-    Box_ = new QScrollArea(this);
-    Box_->setObjectName("ScrollBox1");
-    Box_->move(kBoxLeft, kBoxTop);
-    BoxContent_ = new QWidget;
-    BoxContent_->setAutoFillBackground(true);
-    BoxContent_->setPalette(palette);
-    Box_->setWidget(BoxContent_);
-    Box_->setWidgetResizable(true);
-    Label(BoxContent_, "ТЕМА ЗАДАНИЯ", 10, 8, Qt::black);
-    HeadRight_ = Label(BoxContent_, "ВЕРНО", 0, 8, kRightColor);
-    HeadWrong_ = Label(BoxContent_, "НЕВЕРНО", 0, 8, kWrongColor);
-    Templates_ = {Label(BoxContent_, "A00", 10, 35, Qt::blue), Label(BoxContent_, "", 37, 35, Qt::black),
-                  Label(BoxContent_, "0", 0, 35, kRightColor), Label(BoxContent_, "0", 0, 35, kWrongColor)};
+    const TStatWindowParts parts = BuildStatWindow(this, "StatForm", kBoxLeft, kBoxTop);
+    Box_ = parts.Box;
+    BoxContent_ = parts.Content;
+    OpenButton_ = parts.Open;
+    SaveButton_ = parts.Save;
+    CloseButton_ = parts.Close;
+    StatLabel(BoxContent_, "ТЕМА ЗАДАНИЯ", 10, 8, Qt::black);
+    HeadRight_ = StatLabel(BoxContent_, "ВЕРНО", 0, 8, kRightColor);
+    HeadWrong_ = StatLabel(BoxContent_, "НЕВЕРНО", 0, 8, kWrongColor);
+    Templates_ = {StatLabel(BoxContent_, "A00", 10, 35, Qt::blue), StatLabel(BoxContent_, "", 37, 35, Qt::black),
+                  StatLabel(BoxContent_, "0", 0, 35, kRightColor), StatLabel(BoxContent_, "0", 0, 35, kWrongColor)};
     for (QLabel* label : Templates_) {
         label->setFont(QFont("Arial", 10));
         label->hide();
     }
 
     Chart_ = new TStatChart(this);
-    OpenButton_ = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Открыть")));
-    SaveButton_ = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Сохранить")),
-                                     ui::DialogButtonPicture(QString::fromUtf8("Сохранить"), false));
-    CloseButton_ = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Закрыть")));
-    OpenButton_->setObjectName("ButtonOpen");
-    SaveButton_->setObjectName("ButtonSave");
-    CloseButton_->setObjectName("ButtonClose");
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
-    connect(CloseButton_, &TPictureButton::released, this, &QDialog::accept);
     Reset();
 }
 
-void TStatForm::SetFileDialog(TFileDialog dialog) { FileDialog() = dialog ? std::move(dialog) : AskFileName; }
+void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std::move(dialog)); }
 
 bool TStatForm::SaveEnabled() const { return SaveButton_->isEnabled(); }
 
 void TStatForm::ShowTraining(TTopicCounters& counters, const std::vector<std::string>& labels, QWidget* mainWindow) {
     Fill(counters, labels);
-    const QRect main = mainWindow ? mainWindow->geometry() : screen()->availableGeometry();
-    move(std::max(0, main.left() + main.width() / 2 - width() / 2),
-         std::max(0, main.top() + main.height() / 2 - height() / 2));
-    KeepOnScreen();
+    CentreStatWindow(this, mainWindow);
     exec();
     if (Saved_) counters.Zero();
     Saved_ = false;
@@ -143,14 +78,7 @@ void TStatForm::Reset() {
 }
 
 QLabel* TStatForm::RowLabel(const QLabel* model, const std::string& text) {
-    auto* label = new QLabel(Utf(text), BoxContent_);
-    QFont font = model->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setPalette(model->palette());
-    label->adjustSize();
-    label->show();
-    return label;
+    return StatRowLabel(BoxContent_, model, Utf(text));
 }
 
 void TStatForm::AddRow(const std::string& label, std::int32_t right, std::int32_t wrong, bool last) {
@@ -188,49 +116,28 @@ void TStatForm::LayOut(int lastTop) {
     const int tableWidth = boxWidth + 2 * kBoxLeft;
     const int buttonTop = kBoxTop + boxHeight + 10;
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
-    OpenButton_->move(kBoxLeft + 10, buttonTop);
-    SaveButton_->move(tableWidth / 2 - kButtonWidth / 2 - 5, buttonTop);
-    CloseButton_->move(kBoxLeft + boxWidth - kButtonWidth - 10, buttonTop);
-    if (isVisible()) KeepOnScreen();
-}
-
-void TStatForm::KeepOnScreen() {
-    const QRect area = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(std::max(area.left(), std::min(x(), area.right() + 1 - frame.width())),
-         std::max(area.top(), std::min(y(), area.bottom() + 1 - frame.height())));
+    PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
+                     buttonTop);
+    if (isVisible()) KeepStatWindowOnScreen(this);
 }
 
 void TStatForm::Save() {
-    const QString name = FileDialog()(this, true);
+    const QString name = AskStatFileName(this, true, "st1");
     if (name.isEmpty()) return;
-    try {
-        if (!SaveStatFile(name.toStdString(), Rows_, ReadStatKey())) {
-            ShowError(this, "Нет доступа для записи файла статистики !");
-            return;
-        }
-    } catch (const TError& error) {
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка !"));
-        return;
-    }
+    if (!WriteStatFile(this, [&] { return SaveStatFile(name.toStdString(), Rows_, ReadStatKey()); })) return;
     Reset();
-    ui::ShowMessage(this, QString::fromUtf8("Статистика сохранена !"), QString::fromUtf8("Сообщение !"),
-                    ui::TMessageIcon::Information);
+    ReportStatSaved(this);
     Saved_ = true;
 }
 
 void TStatForm::Open() {
-    const QString name = FileDialog()(this, false);
+    const QString name = AskStatFileName(this, false, "st1");
     if (name.isEmpty()) return;
-    Reset();
-    try {
+    OpenStatWindowFile(this, [this] { Reset(); }, [&] {
         const TStatFileContents contents = OpenStatFile(name.toStdString(), ReadStatKey());
         for (std::size_t r = 0; r < contents.Rows.size(); ++r) {
             const TStatRow& row = contents.Rows[r];
             AddRow(row.Code + " " + row.Name, row.Right, row.Wrong, r == contents.LastRow);
         }
-    } catch (const TError& error) {
-        Reset();
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка !"));
-    }
+    });
 }

@@ -49,8 +49,6 @@ public:
 
 private:
     void LayOut(int lastTop);
-    // A window grown by a long file stays whole on the screen.
-    void KeepOnScreen();
     QLabel* RowLabel(const QLabel* model, const std::string& text);
 
     QScrollArea* Box_;

@@ -1,0 +1,156 @@
+#include "exam/exam_run.h"
+
+#include "platform/text.h"
+
+namespace {
+
+const std::string& SolvedMark() {
+    static const std::string mark = platform::Cp("решено");
+    return mark;
+}
+
+} // namespace
+
+TExamRun::TExamRun(IExamClock& clock, IExamView& view) : Clock_(&clock), View_(view) {}
+
+void TExamRun::SetTopics(std::vector<std::string> labels, std::function<int(int)> points) {
+    Labels_ = std::move(labels);
+    Points_ = std::move(points);
+    Results_.assign(Labels_.size(), TStatStruct2{});
+}
+
+bool TExamRun::InProgress() const { return Clock_->Active(Countdown); }
+
+bool TExamRun::Answered(int item) const {
+    return item >= 0 && item < static_cast<int>(Items_.size()) &&
+           Items_[static_cast<std::size_t>(item)].find(SolvedMark()) != std::string::npos;
+}
+
+int TExamRun::MatchingTopic() const {
+    if (Current_ < 0 || Current_ >= static_cast<int>(Items_.size())) return -1;
+    const std::string code = Items_[static_cast<std::size_t>(Current_)].substr(0, 3);
+    for (std::size_t k = 0; k < Labels_.size(); ++k)
+        if (Labels_[k].compare(0, 3, code) == 0) return static_cast<int>(k);
+    return -1;
+}
+
+void TExamRun::Start(const TGrammatiksTeacher& exam, int durationMinutes) {
+    Exam_ = &exam;
+    StartTimeTick();
+    Running_ = true;
+    Remaining_ = durationMinutes + 1;
+    for (TStatStruct2& r : Results_) r = {std::string(), 10, 0};
+    Items_.clear();
+    for (const TExamTask& task : exam.Tasks) Items_.push_back(task.Code);
+    Current_ = Items_.empty() ? -1 : 0;
+    if (Current_ == 0) {
+        View_.ShowExamTask(exam.Tasks[0]);
+        View_.EnableAnswering(exam.Tasks[0].Kind != 4);
+    }
+    // The selector is set before the first tick, which may end the exam at once.
+    SelectorEnabled_ = true;
+    UpEnabled_ = false;
+    DownEnabled_ = Items_.size() >= 2;
+    View_.UpdateSelector();
+    Clock_->Start(Countdown, kCountdownMs, [this] { CountdownTick(); });
+    CountdownTick();
+}
+
+void TExamRun::Select(int item) {
+    if (!SelectorEnabled_ || !Exam_ || item < 0 || item >= static_cast<int>(Items_.size())) return;
+    Current_ = item;
+    ShowCurrent();
+}
+
+void TExamRun::Previous() {
+    if (UpEnabled_) Select(Current_ - 1);
+}
+
+void TExamRun::Next() {
+    if (DownEnabled_) Select(Current_ + 1);
+}
+
+void TExamRun::ShowCurrent() {
+    Clock_->Stop(TimeTick);
+    const TExamTask& task = Exam_->Tasks[static_cast<std::size_t>(Current_)];
+    View_.ShowExamTask(task);
+    const bool answered = Answered(Current_);
+    View_.EnableAnswering(!answered && task.Kind != 4);
+    if (answered) View_.ShowAnswerText(platform::Cp("Ответ на эту задачу уже был дан."));
+    else StartTimeTick();
+    SetNavigation();
+    View_.UpdateSelector();
+}
+
+void TExamRun::SetNavigation() {
+    const int count = static_cast<int>(Items_.size());
+    UpEnabled_ = count >= 2 && Current_ > 0;
+    DownEnabled_ = count >= 2 && Current_ < count - 1;
+}
+
+void TExamRun::StartTimeTick() {
+    Clock_->Start(TimeTick, kTimeTickMs, [this] { TimeTickFired(); });
+}
+
+void TExamRun::TimeTickFired() {
+    Clock_->Stop(TimeTick);
+    const int topic = MatchingTopic();
+    if (topic >= 0) Results_[static_cast<std::size_t>(topic)].Time += 10;
+    StartTimeTick();
+}
+
+void TExamRun::Verdict(const std::string& word) {
+    if (!Exam_ || Current_ < 0) return;
+    const int topic = MatchingTopic();
+    if (topic >= 0) {
+        TStatStruct2& result = Results_[static_cast<std::size_t>(topic)];
+        result.Verdict = word;
+        // A later wrong verdict of the same topic takes the earlier points back.
+        result.Points = word == RightVerdict() && Points_ ? Points_(topic) : 0;
+    }
+    std::string& item = Items_[static_cast<std::size_t>(Current_)];
+    item = item.substr(0, 4) + " " + SolvedMark();
+    View_.UpdateSelector();
+    View_.EnableAnswering(false);
+    NextTask();
+}
+
+void TExamRun::NextTask() {
+    const int count = static_cast<int>(Items_.size());
+    for (int step = 1; step < count; ++step) {
+        const int item = (Current_ + step) % count;
+        if (Answered(item)) continue;
+        Select(item);
+        return;
+    }
+    Remaining_ = 0;
+    CountdownTick();
+}
+
+void TExamRun::CountdownTick() {
+    --Remaining_;
+    if (Running_)
+        View_.ShowStatus(platform::Cp("Режим имитации ЕГЭ  ( осталось времени: ") + std::to_string(Remaining_) +
+                         platform::Cp(" минут )"));
+    if (Remaining_ > 0) return;
+    End();
+}
+
+void TExamRun::End() {
+    Clock_->Stop(TimeTick);
+    Clock_->Stop(Countdown);
+    View_.EnableAnswering(false);
+    if (Remaining_ == 0) View_.ShowStatus(platform::Cp(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
+    else if (Running_) View_.ShowStatus(platform::Cp(" Все задачи экзамена решены."));
+    View_.ClearAnswers();
+    View_.ShowStatement(platform::Cp("Для начала экзамена нажмите кнопку \"Новый экзамен\""));
+    SelectorEnabled_ = UpEnabled_ = DownEnabled_ = false;
+    View_.UpdateSelector();
+    View_.ShowResults();
+}
+
+void TExamRun::Leave() {
+    Clock_->Stop(TimeTick);
+    Clock_->Stop(Countdown);
+    Running_ = false;
+}

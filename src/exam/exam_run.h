@@ -1,0 +1,93 @@
+#pragma once
+#include "exam/exam_clock.h"
+#include "exam/exam_task.h"
+#include "stats/exam_results.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the run asks of the main window.
+class IExamView {
+public:
+    virtual ~IExamView() = default;
+    // The statement in the task view and the answers in the panel.
+    virtual void ShowExamTask(const TExamTask& task) = 0;
+    // The panel shows a text instead of entry controls.
+    virtual void ShowAnswerText(const std::string& text) = 0;
+    virtual void ClearAnswers() = 0;
+    virtual void ShowStatement(const std::string& text) = 0;
+    virtual void EnableAnswering(bool on) = 0;
+    virtual void ShowStatus(const std::string& text) = 0;
+    // The selector's items, current item or enabled states changed.
+    virtual void UpdateSelector() = 0;
+    // The exam has ended: the results window.
+    virtual void ShowResults() = 0;
+};
+
+// The exam run: the task selector, the countdown in minutes, the time per
+// task in 10-second steps and the verdict and points per topic.
+class TExamRun {
+public:
+    enum TTimer { TimeTick = 0, Countdown = 1 };
+    static constexpr int kTimeTickMs = 10000;
+    static constexpr int kCountdownMs = 60000;
+
+    TExamRun(IExamClock& clock, IExamView& view);
+
+    // Another clock (tests); set before an exam starts.
+    void SetClock(IExamClock& clock) { Clock_ = &clock; }
+
+    // The training topics: their labels (the code first) and points.
+    void SetTopics(std::vector<std::string> labels, std::function<int(int topic)> points);
+
+    // Starts the exam of the composed tasks with the given minutes.
+    void Start(const TGrammatiksTeacher& exam, int durationMinutes);
+    // The selector's choice; ignored while the selector is disabled.
+    void Select(int item);
+    void Previous();
+    void Next();
+    // The bookkeeping of a verdict ("верно" or "неверно") and the next task.
+    void Verdict(const std::string& word);
+    // Exam mode is left: both timers off.
+    void Leave();
+
+    const std::vector<std::string>& Items() const { return Items_; }
+    int Current() const { return Current_; }
+    bool SelectorEnabled() const { return SelectorEnabled_; }
+    bool UpEnabled() const { return UpEnabled_; }
+    bool DownEnabled() const { return DownEnabled_; }
+    int RemainingMinutes() const { return Remaining_; }
+    bool Running() const { return Running_; }
+    // The countdown runs: the exam has started and not yet ended.
+    bool InProgress() const;
+    bool Answered(int item) const;
+
+    std::vector<TStatStruct2>& Results() { return Results_; }
+    const std::vector<std::string>& Labels() const { return Labels_; }
+    // The first topic whose label starts with the current item's code; -1 when none.
+    int MatchingTopic() const;
+
+private:
+    void ShowCurrent();
+    void SetNavigation();
+    void StartTimeTick();
+    void TimeTickFired();
+    void CountdownTick();
+    void NextTask();
+    void End();
+
+    IExamClock* Clock_;
+    IExamView& View_;
+    const TGrammatiksTeacher* Exam_ = nullptr;
+    std::vector<std::string> Labels_;
+    std::function<int(int)> Points_;
+    std::vector<TStatStruct2> Results_;
+    std::vector<std::string> Items_;
+    int Current_ = -1;
+    bool SelectorEnabled_ = false;
+    bool UpEnabled_ = false;
+    bool DownEnabled_ = false;
+    int Remaining_ = 0;
+    bool Running_ = false;
+};

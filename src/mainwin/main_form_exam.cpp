@@ -1,0 +1,214 @@
+// Exam mode of the main window: its toolbar commands, the task selector,
+// the exam start and the results.
+#include "mainwin/main_form.h"
+
+#include "answer/qt/centre.h"
+#include "answer/qt/test_panel.h"
+#include "catalogue/qt/select_team_form.h"
+#include "exam/qt/full_test_form.h"
+#include "exam/qt/generation_tasks.h"
+#include "formula/qt/view_formula.h"
+#include "mainwin/tab_control.h"
+#include "mainwin/toolbar.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "stats/qt/stat_form2.h"
+#include "widgets/message_box.h"
+#include "widgets/picture_button.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+
+const int kSelectorWidth = 170;
+const int kSelectorHeight = 32;
+const int kArrowSize = 28;
+} // namespace
+
+void TMainForm::BuildExamControls() {
+    GenerationTasks = new TGenerationTasks(this);
+    FullTestForm = new TFullTestForm(this, *GenerationTasks);
+    StatForm2 = new TStatForm2(this);
+
+    ComboBox1 = new QComboBox(Toolbar);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    ComboBox1->setFont(font);
+    ComboBox1->setStyleSheet(QStringLiteral("QComboBox { color: navy; background: rgb(238,238,238); }"));
+    connect(ComboBox1, &QComboBox::activated, this, [this](int item) { Exam_.Select(item); });
+    const auto arrow = [this](const char* name, Qt::ArrowType type, const char* hint) {
+        auto* button = new QToolButton(Toolbar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setArrowType(type);
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setAccessibleName(QString::fromUtf8(hint));
+        button->setFixedSize(kArrowSize, kArrowSize);
+        return button;
+    };
+    SpeedButtonUp = arrow("SpeedButtonUp", Qt::UpArrow, "Предыдущая задача");
+    SpeedButtonDown = arrow("SpeedButtonDown", Qt::DownArrow, "Следующая задача");
+    connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { Exam_.Previous(); });
+    connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { Exam_.Next(); });
+    ShowExamControls(false);
+
+    connect(Toolbar->Button(6), &TPictureButton::released, this, &TMainForm::EnterExamMode);
+    // Ctrl held or the right button: the exam is built by hand.
+    connect(Toolbar->ExamButton(1), &TPictureButton::released, this,
+            [this] { NewExam(QApplication::keyboardModifiers() & Qt::ControlModifier); });
+    Toolbar->ExamButton(1)->installEventFilter(this);
+    connect(Toolbar->ExamButton(2), &TPictureButton::released, this, &TMainForm::LeaveExamMode);
+}
+
+bool TMainForm::HandleExamButtonEvent(QObject* watched, QEvent* event) {
+    if (watched != Toolbar->ExamButton(1) || event->type() != QEvent::MouseButtonRelease) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::RightButton) return false;
+    NewExam(true);
+    return true;
+}
+
+void TMainForm::LayOutExamSelector() {
+    const int top = (TToolbar::kHeight - kSelectorHeight) / 2;
+    ComboBox1->setGeometry(width() - kSelectorWidth - 20, top, kSelectorWidth, kSelectorHeight);
+    SpeedButtonDown->move(ComboBox1->x() - kArrowSize - 6, top + (kSelectorHeight - kArrowSize) / 2);
+    SpeedButtonUp->move(SpeedButtonDown->x() - kArrowSize - 4, SpeedButtonDown->y());
+}
+
+void TMainForm::ShowExamControls(bool exam) {
+    ComboBox1->setVisible(exam);
+    SpeedButtonUp->setVisible(exam);
+    SpeedButtonDown->setVisible(exam);
+}
+
+bool TMainForm::ExamMode() const { return ComboBox1 && !ComboBox1->isHidden(); }
+
+QString TMainForm::StatusText() const { return LabelStatus->text(); }
+
+std::vector<std::string> TMainForm::TopicLabels() const {
+    std::vector<std::string> labels;
+    if (!SelectTeamForm) return labels;
+    for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
+    return labels;
+}
+
+// What each answered topic is worth, -1 where the heading has no points
+// (the scoring reported that already).
+std::vector<int> TMainForm::TopicPointsList() {
+    std::vector<int> points;
+    const std::vector<TStatStruct2>& results = Exam_.Results();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const auto value = SelectTeamForm && !results[k].Verdict.empty()
+                               ? SelectTeamForm->Topics().PointsOf(static_cast<int>(k))
+                               : std::nullopt;
+        points.push_back(value.value_or(-1));
+    }
+    return points;
+}
+
+void TMainForm::EnterExamMode() {
+    Toolbar->RestorePictures();
+    if (ExamMode()) return;
+    StopWorker();
+    TabControl1->setCurrentIndex(0);
+    ShowTab();
+    TabControl1->SetExamTabs(true);
+    TabControl1->setEnabled(true);
+    Toolbar->SetExamMode(true);
+    ShowExamControls(true);
+    UpdateSelector();
+    ClearAnswerPanel();
+    EnableAnswering(false);
+    ShowStatement(platform::Cp("Для начала экзамена нажмите кнопку \"Новый экзамен\""));
+    LabelStatus->setText(QStringLiteral(" "));
+}
+
+void TMainForm::NewExam(bool byHand) {
+    Toolbar->RestorePictures();
+    if (!ExamMode()) return;
+    TExamComposer& composer = GenerationTasks->Composer();
+    composer.SetWeights([this](int topic, int position) {
+        return SelectTeamForm ? SelectTeamForm->Topics().Weight(topic, position) : 1;
+    });
+    composer.SetRussian(VersionText_.find(platform::Cp("Русск")) != std::string::npos);
+    if (byHand) {
+        if (!GenerationTasks->ComposeByHand(ExamList_)) return;
+    } else {
+        FullTestForm->SetExamList(&ExamList_);
+        CentreOn(FullTestForm, this);
+        if (FullTestForm->exec() != QDialog::Accepted) return;
+    }
+    StopWorker();
+    TaskGenerated_ = true;
+    Exam_.Start(ExamList_, ExamMinutes_);
+}
+
+bool TMainForm::ConfirmLeavingExam() {
+    return !Exam_.InProgress() ||
+           ui::AskYesNo(this, QString::fromUtf8("Экзамен не закончен. Выйти?"), QString::fromUtf8("Орбелин"));
+}
+
+void TMainForm::LeaveExamMode() {
+    Toolbar->RestorePictures();
+    if (!ExamMode() || !ConfirmLeavingExam()) return;
+    Toolbar->SetExamMode(false);
+    ShowExamControls(false);
+    Exam_.Leave();
+    SetNewTaskEnabled(false);
+    EnableAnswering(false);
+    ShowStatement(platform::Cp("Выберите тему задачи."));
+    LabelStatus->setText(QStringLiteral(" "));
+    ClearAnswerPanel();
+    TabControl1->SetExamTabs(false);
+    TabControl1->setEnabled(false);
+    ShownHelp_ = platform::Cp("Нет");
+}
+
+void TMainForm::ExamVerdict(const std::string& verdictWord) {
+    if (ExamMode()) Exam_.Verdict(verdictWord);
+}
+
+void TMainForm::ShowExamTask(const TExamTask& task) {
+    GrammarFile_ = task.Grammar;
+    ShowStatement(task.Text);
+    AnswerPanel_->SetTask(task.Answers, task.Kind);
+    MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
+}
+
+void TMainForm::ShowAnswerText(const std::string& text) { AnswerPanel_->ShowText(text); }
+
+void TMainForm::ClearAnswers() { ClearAnswerPanel(); }
+
+void TMainForm::ShowStatement(const std::string& text) {
+    try {
+        TaskView_->SetText(text);
+    } catch (const TError& error) {
+        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка в окне задачи"));
+    }
+}
+
+void TMainForm::ShowStatus(const std::string& text) { LabelStatus->setText(Utf(text)); }
+
+void TMainForm::UpdateSelector() {
+    const QSignalBlocker block(ComboBox1);
+    const auto& items = Exam_.Items();
+    if (ComboBox1->count() != static_cast<int>(items.size())) {
+        ComboBox1->clear();
+        for (const std::string& item : items) ComboBox1->addItem(Utf(item));
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) ComboBox1->setItemText(static_cast<int>(i), Utf(items[i]));
+    ComboBox1->setCurrentIndex(Exam_.Current());
+    ComboBox1->setEnabled(Exam_.SelectorEnabled());
+    SpeedButtonUp->setEnabled(Exam_.UpEnabled());
+    SpeedButtonDown->setEnabled(Exam_.DownEnabled());
+}
+
+void TMainForm::ShowResults() {
+    if (StatForm2) StatForm2->ShowExam(Exam_.Results(), TopicLabels(), TopicPointsList(), this);
+}

@@ -1,0 +1,57 @@
+#include "stats/st2_file.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/keyfile.h"
+#include "platform/text.h"
+#include "stats/st1_file.h"
+
+#include <cstdint>
+
+namespace {
+
+bool ReadTime(const std::string& field, std::int32_t& seconds) {
+    std::int32_t number = 0;
+    if (!ReadStatNumber(field.substr(0, field.find(' ')), number)) return false;
+    if (field.find(platform::Cp("мин")) == std::string::npos) {
+        seconds = number;
+        return true;
+    }
+    // Minutes beyond what 32 bits of seconds hold are no number either.
+    const std::int64_t inSeconds = std::int64_t(number) * 60 - 50;
+    if (inSeconds < INT32_MIN || inSeconds > INT32_MAX) return false;
+    seconds = static_cast<std::int32_t>(inSeconds);
+    return true;
+}
+
+} // namespace
+
+std::string EncodeExamFile(const std::vector<TExamRow>& rows, std::string_view key) {
+    std::string plain;
+    for (const TExamRow& row : rows)
+        plain += row.Code + '\n' + row.Name + '\n' + row.Verdict + '\n' + ExamTimeText(row.Time) + '\n' +
+                 std::to_string(row.Points) + '\n';
+    return ToStoredForm(CipherStatText(plain, key));
+}
+
+TExamFileContents DecodeExamFile(const std::string& bytes, std::string_view key) {
+    TExamFileContents contents;
+    ForEachStatRow(CipherStatText(FromStoredForm(bytes), key), 5, [&](const std::vector<std::string>& f, bool last) {
+        TExamRow row = ExamRowFromLabel(f[0] + " " + f[1], f[2], 0, 0);
+        if (!ReadTime(f[3], row.Time) || !ReadStatNumber(f[4], row.Points)) throw TError(StatFormatMessage());
+        KeepStatRow(contents.Rows, contents.LastRow, row, last);
+    });
+    return contents;
+}
+
+bool SaveExamFile(const std::string& hostPath, const std::vector<TExamRow>& rows, std::string_view key) {
+    return platform::WriteFileAtomically(hostPath, EncodeExamFile(rows, key));
+}
+
+TExamFileContents OpenExamFile(const std::string& hostPath, std::string_view key) {
+    return DecodeExamFile(ReadStatFileBytes(hostPath), key);
+}
+
+std::string ReadExamKey() {
+    return platform::TKeyFile::Read(platform::HostPath(platform::kKeyFileName)).Key("stat2", 176);
+}

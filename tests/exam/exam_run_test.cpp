@@ -1,0 +1,147 @@
+#include "exam/exam_run.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Cp;
+using platform::ToUtf8;
+
+// Records what the run shows.
+struct TRecordingView : IExamView {
+    std::vector<std::string> Statements, Texts, Statuses;
+    bool Answering = false;
+    int Results = 0, Cleared = 0;
+
+    void ShowExamTask(const TExamTask& task) override { Statements.push_back(ToUtf8(task.Text)); }
+    void ShowAnswerText(const std::string& text) override { Texts.push_back(ToUtf8(text)); }
+    void ClearAnswers() override { ++Cleared; }
+    void ShowStatement(const std::string& text) override { Statements.push_back(ToUtf8(text)); }
+    void EnableAnswering(bool on) override { Answering = on; }
+    void ShowStatus(const std::string& text) override { Statuses.push_back(ToUtf8(text)); }
+    void UpdateSelector() override {}
+    void ShowResults() override { ++Results; }
+};
+
+TGrammatiksTeacher Exam(const std::vector<std::string>& codes) {
+    TGrammatiksTeacher exam;
+    for (const std::string& code : codes) exam.Tasks.push_back({Cp("Задача ") + code, code, {}, 0, {}});
+    exam.TaskCount = exam.CountSum = static_cast<int>(codes.size());
+    return exam;
+}
+
+class ExamRunTest : public ::testing::Test {
+protected:
+    ExamRunTest() {
+        Run.SetTopics({Cp("A01 Первая"), Cp("A02 Вторая"), Cp("B01 Третья")}, [](int topic) { return topic + 1; });
+    }
+
+    void Start(const std::vector<std::string>& codes, int minutes) {
+        Tasks = Exam(codes);
+        Run.Start(Tasks, minutes);
+    }
+    const TStatStruct2& Result(int topic) { return Run.Results()[static_cast<std::size_t>(topic)]; }
+
+    TManualExamClock Clock;
+    TRecordingView View;
+    TExamRun Run{Clock, View};
+    TGrammatiksTeacher Tasks;
+};
+
+TEST_F(ExamRunTest, TheCountdownShowsTheFullDurationFirstAndEndsAtZero) {
+    Start({"A01", "A02"}, 3);
+    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 3 минут )");
+    EXPECT_TRUE(View.Answering);
+    EXPECT_FALSE(Run.UpEnabled());
+    EXPECT_TRUE(Run.DownEnabled());
+    Clock.Advance(2 * 60000);
+    EXPECT_EQ(View.Results, 0);
+    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 1 минут )");
+    Clock.Advance(60000);
+    EXPECT_EQ(View.Statuses.back(), " Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!");
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_FALSE(View.Answering);
+    EXPECT_FALSE(Run.SelectorEnabled());
+    EXPECT_FALSE(Run.InProgress());
+    EXPECT_EQ(View.Statements.back(), "Для начала экзамена нажмите кнопку \"Новый экзамен\"");
+    // Nothing was answered: every topic has its 10 seconds and no verdict.
+    EXPECT_TRUE(Result(0).Verdict.empty());
+}
+
+TEST_F(ExamRunTest, NoMinutesEndTheExamAtOnce) {
+    Start({"A01"}, 0);
+    EXPECT_EQ(View.Statuses.back(), " Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!");
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_FALSE(Run.SelectorEnabled());
+}
+
+TEST_F(ExamRunTest, VerdictsPointsAndTimeAreRecordedPerTopic) {
+    Start({"A01", "A02", "B01"}, 60);
+    Clock.Advance(25000); // two ticks on the first task
+    Run.Verdict(Cp("верно"));
+    EXPECT_EQ(Run.Current(), 1);
+    EXPECT_EQ(ToUtf8(Run.Items()[0]), "A01 решено");
+    Clock.Advance(10000);
+    Run.Verdict(Cp("неверно"));
+    EXPECT_EQ(View.Results, 0);
+    Run.Verdict(Cp("верно"));
+    EXPECT_EQ(View.Statuses.back(), " Все задачи экзамена решены.");
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_EQ(ToUtf8(Result(0).Verdict), "верно");
+    EXPECT_EQ(Result(0).Points, 1);
+    EXPECT_EQ(Result(0).Time, 30);
+    EXPECT_EQ(ToUtf8(Result(1).Verdict), "неверно");
+    EXPECT_EQ(Result(1).Points, 0);
+    EXPECT_EQ(Result(1).Time, 20);
+    EXPECT_EQ(Result(2).Points, 3);
+    EXPECT_EQ(Result(2).Time, 10);
+}
+
+TEST_F(ExamRunTest, AnAnsweredTaskIsShownAgainWithoutCountingTime) {
+    Start({"A01", "A02"}, 60);
+    Run.Verdict(Cp("верно"));
+    Run.Previous();
+    EXPECT_EQ(Run.Current(), 0);
+    EXPECT_EQ(View.Texts.back(), "Ответ на эту задачу уже был дан.");
+    EXPECT_FALSE(View.Answering);
+    Clock.Advance(60000);
+    EXPECT_EQ(Result(0).Time, 10);
+    EXPECT_FALSE(Run.UpEnabled());
+    Run.Next();
+    EXPECT_TRUE(View.Answering);
+    EXPECT_FALSE(Run.DownEnabled());
+    Clock.Advance(10000);
+    EXPECT_EQ(Result(1).Time, 20);
+}
+
+// The next task is the first unanswered one after the current, from the top after the last.
+TEST_F(ExamRunTest, NextTaskWrapsAroundToTheFirstUnanswered) {
+    Start({"A01", "A02", "B01"}, 60);
+    Run.Select(2);
+    Run.Verdict(Cp("верно"));
+    EXPECT_EQ(Run.Current(), 0);
+    EXPECT_FALSE(Run.UpEnabled());
+    EXPECT_TRUE(Run.DownEnabled());
+}
+
+TEST_F(ExamRunTest, TasksOfOneCodeShareTheirTopicAndTheLaterVerdictStays) {
+    Start({"A02", "A02"}, 60);
+    Run.Verdict(Cp("верно"));
+    Run.Verdict(Cp("неверно"));
+    EXPECT_EQ(ToUtf8(Result(1).Verdict), "неверно");
+    EXPECT_EQ(Result(1).Points, 0); // a wrong verdict earns nothing, whatever came before
+}
+
+TEST_F(ExamRunTest, TheSelectorIsIgnoredOnceTheExamHasEnded) {
+    Start({"A01", "A02"}, 1);
+    Clock.Advance(60000);
+    const std::size_t shown = View.Statements.size();
+    Run.Select(1);
+    EXPECT_EQ(View.Statements.size(), shown);
+}
+
+} // namespace

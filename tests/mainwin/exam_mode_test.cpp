@@ -1,0 +1,236 @@
+#include "trainer_fixture.h"
+
+#include "answer/qt/feedback_form.h"
+#include "answer/qt/test_panel.h"
+#include "exam/qt/full_test_form.h"
+#include "exam/qt/generation_tasks.h"
+#include "formula/qt/view_formula.h"
+#include "mainwin/toolbar.h"
+#include "stats/qt/stat_form2.h"
+#include "widgets/picture_button.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// Exam mode on the real windows over the small exam tree (A01, A02, B01;
+// one minute), with the manual clock.
+class TExamModeTest : public QObject, public TTrainerTestBase {
+    Q_OBJECT
+
+    std::vector<TFeedback> Feedback;
+    std::vector<QString> Questions;
+    bool Answer = true;
+    TManualExamClock Clock;
+
+    // What the results window showed when it opened by itself.
+    struct TShownResults {
+        int Opened = 0;
+        std::vector<TExamRow> Rows;
+        std::array<QString, 3> Totals;
+    };
+
+    static TPictureButton* Button(TTrainer& trainer, const char* name) {
+        return trainer.Form.findChild<TPictureButton*>(QString::fromLatin1(name));
+    }
+    static QTabBar* Tabs(TTrainer& trainer) { return trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1")); }
+
+    void EnterExam(TTrainer& trainer) {
+        trainer.Form.ExamRun().SetClock(Clock);
+        Button(trainer, "ImageA6")->Click();
+    }
+
+    // "Новый экзамен" with "OK" in the start window.
+    void StartExam(TTrainer& trainer) {
+        QTimer::singleShot(0, trainer.Form.ExamStartWindow(), [&] { trainer.Form.ExamStartWindow()->PressOK(); });
+        Button(trainer, "ImageB1")->Click();
+    }
+
+    // The results window is taken as it opens and closed.
+    void WatchResults(TTrainer& trainer, TShownResults& shown) {
+        auto* timer = new QTimer(&trainer.Form);
+        connect(timer, &QTimer::timeout, &trainer.Form, [&trainer, &shown] {
+            TStatForm2* results = trainer.Form.ExamResultsWindow();
+            if (!results->isVisible()) return;
+            ++shown.Opened;
+            shown.Rows = results->Rows();
+            shown.Totals = results->TotalTexts();
+            results->accept();
+        });
+        timer->start(5);
+    }
+
+    // Types the expected value of the shown task (or a wrong one) and answers.
+    void AnswerShown(TTrainer& trainer, bool right) {
+        TTestPanel& panel = trainer.Form.AnswerPanel();
+        QVERIFY(!panel.EntryFields().empty());
+        const TExamTask& task = trainer.Form.ExamList().Tasks[static_cast<std::size_t>(trainer.Form.ExamRun().Current())];
+        QTest::keyClicks(panel.EntryFields()[0], right ? Utf(task.Answers.Answers[0].Value) : QStringLiteral("0"));
+        Button(trainer, "ImageAnswer")->Click();
+    }
+
+private slots:
+    void init() {
+        ClearSettings();
+        Messages.clear();
+        Feedback.clear();
+        Questions.clear();
+        Answer = true;
+        Clock = TManualExamClock();
+        UseCopyOf(QStringLiteral(ORBELIN_EXAM_TEST_DATA "/math"));
+        SetFeedbackSink([this](TFeedback kind) { Feedback.push_back(kind); });
+        ui::SetQuestionSink([this](const QString& text, const QString&) {
+            Questions.push_back(text);
+            return Answer;
+        });
+    }
+
+    void cleanup() {
+        SetFeedbackSink({});
+        ui::SetQuestionSink({});
+    }
+
+    void examModeReplacesTheTrainingCommands() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        QVERIFY(trainer.Form.ExamMode());
+        for (const char* hidden : {"ImageA1", "ImageA2", "ImageA4", "ImageA6"}) QVERIFY2(Button(trainer, hidden)->isHidden(), hidden);
+        QVERIFY(!Button(trainer, "ImageB1")->isHidden());
+        QVERIFY(!Button(trainer, "ImageB2")->isHidden());
+        QCOMPARE(Tabs(trainer)->count(), 1);
+        QVERIFY(!trainer.Form.ExamSelector()->isEnabled());
+        Button(trainer, "ImageB2")->Click(); // no exam in progress: no question
+        QVERIFY(Questions.empty());
+        QVERIFY(!trainer.Form.ExamMode());
+        QVERIFY(!Button(trainer, "ImageA1")->isHidden());
+        QCOMPARE(Tabs(trainer)->count(), 3);
+        QVERIFY(trainer.Form.ExamSelector()->isHidden());
+    }
+
+    // Right, wrong, right: the results open by themselves with the totals.
+    void aWholeExamEndsInTheResults() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Режим имитации ЕГЭ  ( осталось времени: 1 минут )"));
+        QComboBox* selector = trainer.Form.ExamSelector();
+        QCOMPARE(selector->count(), 3);
+        QCOMPARE(selector->itemText(2), QStringLiteral("B01"));
+        QVERIFY(selector->isEnabled());
+        QVERIFY(!trainer.Form.PreviousTaskButton()->isEnabled());
+        Clock.Advance(20000);
+        AnswerShown(trainer, true);
+        QCOMPARE(selector->itemText(0), QString::fromUtf8("A01 решено"));
+        QCOMPARE(selector->currentIndex(), 1);
+        AnswerShown(trainer, false);
+        QCOMPARE(Tabs(trainer)->count(), 1); // no solution after a wrong exam answer
+        QCOMPARE(shown.Opened, 0);
+        AnswerShown(trainer, true);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(Feedback, std::vector<TFeedback>(3, TFeedback::Accepted));
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Все задачи экзамена решены."));
+        QCOMPARE(shown.Rows.size(), std::size_t(3));
+        QCOMPARE(Utf(shown.Rows[1].Verdict), QString::fromUtf8("неверно"));
+        QCOMPARE(shown.Rows[0].Time, 30);
+        // A01 and B01 right: 1 + 2 points; 30 + 10 + 10 seconds.
+        QCOMPARE(shown.Totals, (std::array<QString, 3>{"2", QString::fromUtf8("0 мин."), "3"}));
+        QVERIFY(!selector->isEnabled());
+        QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+        QCOMPARE(Utf(trainer.Form.TaskView()->GetText()), QString::fromUtf8("Для начала экзамена нажмите кнопку \"Новый экзамен\""));
+        // "Статистика" in exam mode shows the exam results again.
+        Button(trainer, "ImageA5")->Click();
+        QTRY_COMPARE(shown.Opened, 2);
+    }
+
+    void theTimeRunsOut() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        Clock.Advance(60000);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
+        QCOMPARE(shown.Rows.size(), std::size_t(1)); // only what was answered in time
+        QVERIFY(!Button(trainer, "ImageAnswer")->isEnabled());
+    }
+
+    void anAnsweredTaskIsNotAnsweredTwice() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        trainer.Form.PreviousTaskButton()->click();
+        QCOMPARE(trainer.Form.ExamRun().Current(), 0);
+        TTestPanel& panel = trainer.Form.AnswerPanel();
+        QVERIFY(panel.EntryFields().empty());
+        QCOMPARE(Utf(panel.Model().Text()), QString::fromUtf8("Ответ на эту задачу уже был дан."));
+        QVERIFY(!Button(trainer, "ImageAnswer")->isEnabled());
+        const int topic = trainer.Form.ExamRun().MatchingTopic();
+        const int before = trainer.Form.ExamRun().Results()[static_cast<std::size_t>(topic)].Time;
+        Clock.Advance(30000);
+        QCOMPARE(trainer.Form.ExamRun().Results()[static_cast<std::size_t>(topic)].Time, before);
+    }
+
+    void leavingOrClosingARunningExamAsksFirst() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        Answer = false;
+        Button(trainer, "ImageB2")->Click();
+        QCOMPARE(Questions, std::vector<QString>{QString::fromUtf8("Экзамен не закончен. Выйти?")});
+        QVERIFY(trainer.Form.ExamMode());
+        QVERIFY(trainer.Form.ExamRun().InProgress());
+        trainer.Form.show();
+        QVERIFY(!trainer.Form.close());
+        QVERIFY(trainer.Form.isVisible());
+        Answer = true;
+        Button(trainer, "ImageB2")->Click();
+        QVERIFY(!trainer.Form.ExamMode());
+        QVERIFY(!trainer.Form.ExamRun().InProgress());
+        QCOMPARE(Utf(trainer.Form.TaskView()->GetText()), QString::fromUtf8("Выберите тему задачи."));
+    }
+
+    void aFailedCompositionStartsNoExam() {
+        QFile catalogue(QStringLiteral("catalogue.txt"));
+        QVERIFY(catalogue.open(QIODevice::Append));
+        catalogue.write("  1 B02 Без файла\n    gra: Gra\\missing.gra\n");
+        catalogue.close();
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].Text, QString::fromUtf8("Не найден файл: Gra\\missing.gra"));
+        QVERIFY(!trainer.Form.ExamStartWindow()->isVisible());
+        QVERIFY(trainer.Form.ExamMode());
+        QVERIFY(!trainer.Form.ExamRun().InProgress());
+        QVERIFY(!trainer.Form.ExamSelector()->isEnabled());
+        QVERIFY(trainer.Form.ExamList().Tasks.empty());
+    }
+
+    // A right click on "Новый экзамен" opens the composition window; its "OK" runs that exam.
+    void aHandBuiltExamRuns() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        QTimer::singleShot(0, trainer.Form.ExamComposition(), [&] {
+            TGenerationTasks* window = trainer.Form.ExamComposition();
+            QVERIFY(window->isVisible());
+            window->DropNode(3); // B01 of the exam tree
+            window->PressOK();
+        });
+        QTest::mouseClick(Button(trainer, "ImageB1"), Qt::RightButton);
+        QCOMPARE(trainer.Form.ExamSelector()->count(), 1);
+        QCOMPARE(trainer.Form.ExamSelector()->itemText(0), QStringLiteral("B01"));
+        QVERIFY(trainer.Form.ExamRun().InProgress());
+    }
+};
+
+QTEST_MAIN(TExamModeTest)
+#include "exam_mode_test.moc"
