@@ -111,6 +111,7 @@ void TMainForm::BuildControls() {
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setPalette(QPalette(kPanelGrey));
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     AnswerPanel_ = new TTestPanel(ScrollBox1, this);
     FonPanel5 = MakeLine(this, "FonPanel5", QColor(150, 175, 205));
     FonPanel5->installEventFilter(this);
@@ -137,6 +138,7 @@ void TMainForm::BuildStatusPanel() {
     ImageAnswer = new TPictureButton(Panel1, ui::AnswerButtonPicture(true), ui::AnswerButtonPicture(false));
     ImageAnswer->setObjectName(QStringLiteral("ImageAnswer"));
     ImageAnswer->setAccessibleName(QString::fromUtf8("Принять ответ"));
+    ImageAnswer->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     connect(ImageAnswer, &TPictureButton::released, this, [this] {
         if (AnswerEnabled) AnswerNow();
     });
@@ -147,7 +149,9 @@ void TMainForm::BuildStatusPanel() {
         auto* panel = new QLabel(StatusBar1);
         panel->setFixedWidth(width);
         StatusBar1->addWidget(panel);
+        if (!StatusScore) StatusScore = panel;
     }
+    StatusScore->setObjectName(QStringLiteral("StatusScore"));
     StatusBar1->installEventFilter(this);
 }
 

@@ -93,6 +93,7 @@ public:
     void ShowSolutionTab() override;
     void ExamVerdict(const std::string&) override {}
     void ShowGeneralError(const std::string& message) override;
+    void VerdictGiven(bool right, const std::string& summary) override;
 
     // The deferred start-up and shutdown steps, named for the tests.
     static bool ScreenLargeEnough(int width, int height);
@@ -127,11 +128,13 @@ private:
     void WorkerFinished();
     void SetNewTaskEnabled(bool on);
     enum class TScrollJump { None, PageDown, PageUp, Start, End };
-    void HandleKey(QKeyEvent* key);
+    // True when the key moved a view and is used up.
+    bool HandleKey(QKeyEvent* key);
     void HandleGrammarDisplay(QKeyEvent* key);
-    bool HandleWheel(QWheelEvent* wheel);
-    // Moves the solution and help views, each only where its bar shows.
-    bool ScrollViews(int dx, int dy, TScrollJump jump = TScrollJump::None);
+    bool HandleWheel(QWidget* target, QWheelEvent* wheel);
+    bool ScrollView(TViewFormula& view, int dx, int dy, TScrollJump jump = TScrollJump::None);
+    // The view of the selected tab; under "Ваш ответ" the statement.
+    TViewFormula& ShownView() const;
     int StatusBarTop() const;
     static std::string ReadEdition();
 
@@ -140,6 +143,8 @@ private:
     void SetAnswerPanelTask();
     void SetAnswerPanelFontSize(int size);
     void FocusFirstAnswerEntry();
+    // Tab runs from the toolbar through the answer controls to the answer button.
+    void OrderAnswerTabs();
     void AnswerNow();
 
     // Controls, named as in the window's design.
@@ -155,6 +160,7 @@ private:
     QProgressBar* Gauge = nullptr;
     TPictureButton* ImageAnswer = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusScore = nullptr; // the first panel of the status bar
 
     TViewFormula* TaskView_ = nullptr;
     TViewFormula* SolutionView_ = nullptr;
@@ -189,4 +195,7 @@ private:
     bool WorkerOwnsViews = false;
     std::string DebugBuffer;
     int SplitterDragOffset = -1;
+    // Verdicts of this run, for the status line.
+    int RunRight = 0;
+    int RunAnswers = 0;
 };

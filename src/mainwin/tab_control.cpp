@@ -6,12 +6,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
+#include <QWheelEvent>
 
 TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("TabControl1"));
     setDrawBase(false);
     setExpanding(false);
     setFixedHeight(kHeight);
+    // Keys never reach the strip, so no arrow key opens "Решение" by
+    // accident; a click or a tab's own keys change the tab.
+    setFocusPolicy(Qt::NoFocus);
     ImageFon2 = ui::GradientPicture(3000, kHeight, ui::kTabStripGradientStart);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
@@ -25,6 +30,13 @@ TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
     const char* const captions[3] = {"Ваш ответ", "Решение", "Помощь"};
     for (int t = 0; t < 3; ++t) {
         addTab(QString::fromUtf8(captions[t]));
+        const QKeySequence keys(Qt::CTRL | (Qt::Key_1 + t));
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, t] {
+            if (isEnabled()) setCurrentIndex(t);
+        });
+        setTabToolTip(t, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(captions[t]),
+                                                     keys.toString(QKeySequence::NativeText)));
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(t + 1));
         picture->setFixedSize(18, 18);
@@ -54,6 +66,9 @@ void TTabControl::paintEvent(QPaintEvent* event) {
     }
     QTabBar::paintEvent(event);
 }
+
+// The wheel scrolls the views; over the strip it changes no tab.
+void TTabControl::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TTabControl::resizeEvent(QResizeEvent* event) {
     QTabBar::resizeEvent(event);

@@ -14,15 +14,23 @@ using ui::TToolbarPicture;
 struct TButtonDesign {
     TToolbarPicture Picture;
     const char* Caption;
+    QKeySequence Keys;
 };
 
 const TButtonDesign kButtons[9] = {
-    {TToolbarPicture::ChooseTopic, "Выбор темы"}, {TToolbarPicture::NewTask, "Новая задача"},
-    {TToolbarPicture::Settings, "Настройки"},     {TToolbarPicture::Print, "Печать"},
-    {TToolbarPicture::Statistics, "Статистика"},  {TToolbarPicture::Exam, "Экзамен"},
-    {TToolbarPicture::Help, "Помощь"},            {TToolbarPicture::About, "О программе"},
-    {TToolbarPicture::Exit, "Выход"},
+    {TToolbarPicture::ChooseTopic, "Выбор темы", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    {TToolbarPicture::NewTask, "Новая задача", QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {TToolbarPicture::Settings, "Настройки", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    {TToolbarPicture::Print, "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {TToolbarPicture::Statistics, "Статистика", QKeySequence(Qt::CTRL | Qt::Key_I)},
+    {TToolbarPicture::Exam, "Экзамен", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    {TToolbarPicture::Help, "Помощь", QKeySequence(Qt::Key_F1)},
+    {TToolbarPicture::About, "О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+    {TToolbarPicture::Exit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
 };
+
+// The buttons as they stand from left to right; Tab follows it.
+const int kVisualOrder[9] = {1, 2, 5, 3, 4, 6, 7, 8, 9};
 
 const int kPictureTop = 6;
 const int kLabelTop = 48;
@@ -50,6 +58,7 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
         button->SetHighlightPicture(ui::ToolbarPicture(kButtons[i].Picture, true));
         button->setObjectName(QStringLiteral("ImageA%1").arg(i + 1));
         button->setAccessibleName(QString::fromUtf8(kButtons[i].Caption));
+        button->SetShortcut(kButtons[i].Keys);
         connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
         auto* label = new QLabel(QString::fromUtf8(kButtons[i].Caption), this);
         label->setObjectName(QStringLiteral("LabelA%1").arg(i + 1));
@@ -64,6 +73,7 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
     Bevel2 = MakeBevel(this, "Bevel2");
     Bevel5 = MakeBevel(this, "Bevel5");
     Bevel6 = MakeBevel(this, "Bevel6");
+    for (int k = 1; k < 9; ++k) setTabOrder(Button(kVisualOrder[k - 1]), Button(kVisualOrder[k]));
     LayOut();
 }
 
@@ -89,6 +99,8 @@ void TToolbar::LayOut() {
         button->move(Labels[i]->x() + Labels[i]->width() / 2 - button->width() / 2 + shift, kPictureTop);
     }
 }
+
+TPictureButton* TToolbar::LastButton() const { return Button(kVisualOrder[8]); }
 
 void TToolbar::RestorePictures() {
     for (TPictureButton* button : Buttons) button->Unhighlight();

@@ -8,7 +8,8 @@ class QLabel;
 class TPictureButton;
 
 // The toolbar of the main window: picture buttons with their labels and
-// separators over the gradient picture ImageFon1.
+// separators over the gradient picture ImageFon1. Every button has its
+// keys, named in its tooltip, and Tab takes them from left to right.
 class TToolbar : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     // Button n (1 … 9) and its label, as ImageAn and LabelAn.
     TPictureButton* Button(int n) const { return Buttons[n - 1]; }
     QLabel* Label(int n) const { return Labels[n - 1]; }
+    // The last button Tab reaches on the toolbar.
+    TPictureButton* LastButton() const;
 
     // Places labels, separators and buttons from left to right.
     void LayOut();

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <algorithm>
@@ -40,6 +42,11 @@ QString Utf(const std::string& cp1251) { return QString::fromStdString(platform:
 QString ControlFontFamily(int fontSize) {
     return QString::fromLatin1(fontSize > 13 ? "Microsoft Sans Serif" : "Times New Roman");
 }
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// An essay field: some lines high, as wide as two value fields.
+constexpr int kEssayLines = 8;
 
 // An ordering item: outlined, the rendering 4 pixels in.
 QImage OutlinedItem(const QImage& rendering, int width) {
@@ -113,8 +120,14 @@ void TTestPanel::SetFontSize(int size) {
     if (Model_.Kind() != ModeTextOnly) RestoreInput(saved);
 }
 
+// Typed kinds: the first field. Choices: the chosen option or the first,
+// so the arrow keys and Enter work at once.
 void TTestPanel::FocusFirstEntry() {
-    if (IsTypedKind(Model_.Kind()) && !Entries_.empty()) Entries_.front()->setFocus();
+    if (!Essays_.empty()) Essays_.front()->setFocus();
+    if (!Entries_.empty()) Entries_.front()->setFocus();
+    if (Buttons_.empty()) return;
+    const int selected = Model_.Input().Selected;
+    Buttons_[selected >= 0 ? static_cast<std::size_t>(selected) : 0]->setFocus();
 }
 
 void TTestPanel::RestoreInput(const TAnswerInput& input) {
@@ -144,6 +157,7 @@ void TTestPanel::DestroyControls() {
     for (QWidget* control : Controls_) delete control;
     Controls_.clear();
     Entries_.clear();
+    Essays_.clear();
     Buttons_.clear();
     OptionPictures_.clear();
     OptionImages_.clear();
@@ -169,26 +183,59 @@ void TTestPanel::BuildTextOnly() {
     Controls_.push_back(picture);
 }
 
+// The fields stand in one column right of the widest prompt, their text at
+// the panel's size.
 void TTestPanel::BuildEntries() {
-    int y = 7;
     const auto& records = Model_.Answers().Answers;
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::vector<TPictureControl*> prompts;
+    int promptsWidth = 0;
+    for (const auto& record : records) {
         auto* prompt = new TPictureControl(this);
-        prompt->SetPicture(Renderer_.Render(records[i].Text));
+        prompt->SetPicture(Renderer_.Render(record.Text));
+        promptsWidth = std::max(promptsWidth, prompt->Picture().width());
+        prompts.push_back(prompt);
+    }
+    const QFont font(ControlFontFamily(FontSize_), FontSize_);
+    const int lineHeight = QFontMetrics(font).height();
+    int y = 7;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        TPictureControl* prompt = prompts[i];
         const int w = prompt->Picture().width(), h = prompt->Picture().height();
         prompt->setGeometry(10, y, w, h);
-        auto* field = new QLineEdit(this);
-        const int fieldHeight = static_cast<int>(h * 0.6);
-        field->setGeometry(w + 15, y + h / 2 - fieldHeight / 2, FontSize_ * 300 / 14, fieldHeight);
-        field->setFont(QFont(ControlFontFamily(FontSize_), static_cast<int>(FontSize_ * 0.6)));
-        field->setStyleSheet("QLineEdit { color: black; }");
-        connect(field, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
-        connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+        const bool essay = Model_.Kind() == akUnchecked;
+        QWidget* field = essay ? MakeEssayField(i, font) : MakeEntryField(i, font);
+        const int fieldHeight = essay ? lineHeight * kEssayLines + 10 : std::max(static_cast<int>(h * 0.6), lineHeight + 8);
+        const int fieldWidth = FontSize_ * (essay ? 600 : 300) / 14;
+        field->setGeometry(promptsWidth + 15, std::max(y, y + h / 2 - fieldHeight / 2), fieldWidth, fieldHeight);
         Controls_.insert(Controls_.end(), {prompt, field});
-        Entries_.push_back(field);
-        y += h + 5;
+        y = std::max(y + h, field->geometry().bottom() + 1) + 5;
     }
+}
+
+// Enter in a value field submits.
+QWidget* TTestPanel::MakeEntryField(std::size_t i, const QFont& font) {
+    auto* field = new QLineEdit(this);
+    field->setFont(font);
+    field->setStyleSheet("QLineEdit { color: black; }");
+    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
+    connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+    Entries_.push_back(field);
+    return field;
+}
+
+// Enter makes a new line in an essay; Ctrl+Enter (or the answer button)
+// submits, and Tab moves on.
+QWidget* TTestPanel::MakeEssayField(std::size_t i, const QFont& font) {
+    auto* field = new QPlainTextEdit(this);
+    field->setObjectName("Essay");
+    field->setFont(font);
+    field->setTabChangesFocus(true);
+    field->setStyleSheet("QPlainTextEdit { color: black; background: white; }");
+    connect(field, &QPlainTextEdit::textChanged, this,
+            [this, i, field] { Model_.SetEntry(i, TypedText(field->toPlainText())); });
+    field->installEventFilter(this);
+    Essays_.push_back(field);
+    return field;
 }
 
 void TTestPanel::BuildOptions() {
@@ -215,6 +262,7 @@ void TTestPanel::BuildOptions() {
         connect(picture, &TPictureControl::clicked, this, [this, j] { OptionPictureClicked(j); });
         QAbstractButton* button = single ? static_cast<QAbstractButton*>(new QRadioButton(this))
                                          : static_cast<QAbstractButton*>(new QCheckBox(this));
+        button->installEventFilter(this);
         button->setGeometry(stacked ? 10 : x, stacked ? y + halfLines[j] + 4 : 25, 20, 20);
         if (single)
             connect(button, &QAbstractButton::clicked, this, [this, j] { RadioClicked(j); });
@@ -321,10 +369,50 @@ void TTestPanel::BuildMatching() {
     }
 }
 
+// Keys of the choices and the essay. The arrow keys move the choice
+// between radio options without submitting it; Enter then submits, as it
+// submits ticked boxes. Ctrl+Enter submits an essay.
+bool TTestPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (std::find(Essays_.begin(), Essays_.end(), watched) != Essays_.end()) {
+        if (!IsEnter(key) || !(key->modifiers() & Qt::ControlModifier)) return false;
+        PostAnswerNow();
+        return true;
+    }
+    const auto button = std::find(Buttons_.begin(), Buttons_.end(), watched);
+    if (button == Buttons_.end()) return QWidget::eventFilter(watched, event);
+    const auto option = static_cast<std::size_t>(button - Buttons_.begin());
+    if (IsEnter(key)) {
+        if (Model_.Kind() == akMultipleChoice || Model_.Input().Selected >= 0) PostAnswerNow();
+        return true;
+    }
+    if (Model_.Kind() != akSingleChoice) return false;
+    const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                     : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1
+                                                                              : 0;
+    if (step == 0) return false;
+    const int count = static_cast<int>(Buttons_.size());
+    const int from = Model_.Input().Selected >= 0 ? Model_.Input().Selected : static_cast<int>(option) - step;
+    MoveChoice(static_cast<std::size_t>(std::clamp(from + step, 0, count - 1)));
+    return true;
+}
+
+void TTestPanel::MoveChoice(std::size_t option) {
+    const TGuard guard(Idle_);
+    if (Highlighted_ >= 0) ShowOption(static_cast<std::size_t>(Highlighted_), false);
+    Buttons_[option]->setChecked(true);
+    Buttons_[option]->setFocus();
+    ShowOption(option, true);
+    Highlighted_ = static_cast<int>(option);
+    Model_.Select(Highlighted_);
+}
+
 void TTestPanel::ShowInput() {
     const TAnswerInput& input = Model_.Input();
     for (std::size_t i = 0; i < Entries_.size(); ++i)
         Entries_[i]->setText(Utf(input.Entries[i]));
+    for (std::size_t i = 0; i < Essays_.size(); ++i) Essays_[i]->setPlainText(Utf(input.Entries[i]));
     if (Model_.Kind() == akSingleChoice) {
         // setChecked emits no click: a restored choice is not submitted again.
         for (std::size_t j = 0; j < Buttons_.size(); ++j) {
@@ -377,11 +465,7 @@ void TTestPanel::PostAnswerNow() {
 }
 
 void TTestPanel::RadioClicked(std::size_t option) {
-    const TGuard guard(Idle_);
-    if (Highlighted_ >= 0) ShowOption(static_cast<std::size_t>(Highlighted_), false);
-    ShowOption(option, true);
-    Highlighted_ = static_cast<int>(option);
-    Model_.Select(Highlighted_);
+    MoveChoice(option);
     PostAnswerNow();
 }
 
