@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
+#include "stats/qt/progress_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -247,6 +248,7 @@ void TMainForm::DeferredStart() {
         ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка в окне задачи"));
     }
     TopicCounters.Resize(SelectTeamForm ? SelectTeamForm->TopicCount() : 0);
+    LoadProgress();
     TaskView_->SetShown(true);
     SolutionView_->SetShown(false);
     HelpView_->SetShown(false);

@@ -18,6 +18,7 @@ class TEnvironmentForm;
 class TLogoForm;
 class TMyThread;
 class TPictureButton;
+class TProgressStore;
 class TSelectTeamForm;
 class TStatForm;
 class TTestPanel;
@@ -145,6 +146,10 @@ private:
     void FocusFirstAnswerEntry();
     // Tab runs from the toolbar through the answer controls to the answer button.
     void OrderAnswerTabs();
+    // The counters and their history between runs (progress_store.h).
+    void LoadProgress();
+    void SaveProgress();
+    std::vector<std::string> TopicCodes() const;
     void AnswerNow();
 
     // Controls, named as in the window's design.
@@ -176,6 +181,8 @@ private:
     TEngineAnswer Answers;
     std::unique_ptr<TMyThread> Worker;
     TTopicCounters TopicCounters;
+    std::unique_ptr<TProgressStore> Progress;
+    bool ProgressSaveFailed = false;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;
 
     std::string FontError;

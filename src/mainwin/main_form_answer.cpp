@@ -9,8 +9,11 @@
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 #include "catalogue/qt/select_team_form.h"
+#include "answer/answer_verdict.h"
+#include "stats/qt/progress_store.h"
 #include "stats/qt/stat_form.h"
 
+#include <QDir>
 #include <QLabel>
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
@@ -57,6 +60,34 @@ void TMainForm::VerdictGiven(bool right, const std::string& summary) {
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
     AnswerPanel_->ShowText(summary);
     Toolbar->Button(2)->setFocus();
+    if (Progress && !ExamMode() && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
+        Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
+        SaveProgress();
+    }
+}
+
+std::vector<std::string> TMainForm::TopicCodes() const {
+    std::vector<std::string> codes;
+    for (int k = 0; SelectTeamForm && k < SelectTeamForm->TopicCount(); ++k)
+        codes.push_back(SelectTeamForm->TopicCode(k).substr(0, 3));
+    return codes;
+}
+
+// One file set per subject, so the two editions keep their own counts.
+void TMainForm::LoadProgress() {
+    if (!SelectTeamForm) return;
+    Progress = std::make_unique<TProgressStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+    const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
+    if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка !"));
+}
+
+// A failure is told once a run; the counts stay in memory.
+void TMainForm::SaveProgress() {
+    if (!Progress || Progress->Save(TopicCounters, TopicCodes()) || ProgressSaveFailed) return;
+    ProgressSaveFailed = true;
+    ui::ShowMessage(this,
+                    QString::fromUtf8("Не удалось записать прогресс в файл\n%1").arg(QDir::toNativeSeparators(Progress->ProgressPath())),
+                    QString::fromUtf8("Ошибка !"));
 }
 
 void TMainForm::ShowGeneralError(const std::string& message) {
@@ -68,5 +99,7 @@ void TMainForm::ShowStatistics() {
     if (!StatForm || !SelectTeamForm) return;
     std::vector<std::string> labels;
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
+    if (Progress) StatForm->SetHistory(Progress->History());
     StatForm->ShowTraining(TopicCounters, labels, this);
+    SaveProgress(); // a save of the statistics has emptied the counters
 }

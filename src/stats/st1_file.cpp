@@ -5,14 +5,7 @@
 #include "platform/keyfile.h"
 #include "platform/text.h"
 
-#include <charconv>
-
 namespace {
-
-bool ReadCount(const std::string& field, std::int32_t& count) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
-    return !field.empty() && error == std::errc() && end == field.data() + field.size();
-}
 
 std::string ToStoredForm(const std::string& enciphered) {
     std::string stored;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One row of the training statistics window.
@@ -15,6 +16,10 @@ struct TStatRow {
 };
 
 inline constexpr std::size_t kMaxStatRows = 100;
+
+// A count field of a statistics text: decimal digits with an optional sign,
+// nothing else.
+bool ReadCount(std::string_view field, std::int32_t& count);
 
 TStatRow RowFromLabel(const std::string& label, std::int32_t right, std::int32_t wrong);
 

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSet>
 #include <QtTest>
 
@@ -611,6 +612,50 @@ private slots:
         QCOMPARE(bar->value(), 15);
         QTest::keyClick(field, Qt::Key_PageDown);
         QCOMPARE(bar->value(), std::min(bar->maximum(), 15 + task->PictureHeight() - 20));
+    }
+
+    // Closing the trainer loses nothing: the counters and the day's history
+    // come back in the next run.
+    void progressSurvivesClosing() {
+        std::size_t topic = 0;
+        {
+            TTrainer trainer;
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+            topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+            QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("-1"));
+            QTest::keyClick(trainer.Form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
+            QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        }
+        TTrainer trainer;
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QCOMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        QCOMPARE(trainer.Form.Counters()[topic].Right, 0);
+        QFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/math-history.txt"));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        QVERIFY(history.readAll().contains(QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\tB01\t0\t1"));
+    }
+
+    // A damaged progress file is set aside with a message; the start goes on.
+    void damagedProgressIsSetAside() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        QFile progress(folder + QStringLiteral("/math-progress.txt"));
+        QVERIFY(progress.open(QIODevice::WriteOnly));
+        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n");
+        progress.close();
+        TTrainer trainer;
+        QVERIFY(trainer.Form.isVisible());
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён")));
+        const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder + QLatin1Char('/') + aside[0]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n"));
+        QVERIFY(!QFile::exists(progress.fileName()));
+        for (std::size_t k = 0; k < trainer.Form.Counters().Size(); ++k)
+            QCOMPARE(trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong, 0);
     }
 
     void missingCatalogueEndsStart() {

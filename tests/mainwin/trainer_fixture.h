@@ -20,6 +20,7 @@ public:
 
     // A fresh copy of build/data/<subject>, made the data directory.
     QString UseDataTreeCopy(const QString& subject = QStringLiteral("math"));
+    // Also empties the user's data folder, so no progress is left.
     void ClearSettings();
 
     struct TMessage {
@@ -30,6 +31,7 @@ public:
 
 private:
     QTemporaryDir SettingsDir;
+    QTemporaryDir UserDataDir; // the progress files
     std::vector<std::unique_ptr<QTemporaryDir>> DataDirs;
 };
 

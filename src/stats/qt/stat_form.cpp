@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "stats/st1_file.h"
 #include "stats/qt/stat_chart.h"
+#include "stats/qt/stat_history_chart.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -25,14 +28,17 @@ const QColor kWrongColor(255, 0, 0);
 constexpr int kBoxLeft = 16, kBoxTop = 32;
 constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 300, kChartGap = 12;
+constexpr int kHistoryHeight = 150;
 constexpr int kHeaderHeight = 24;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 
-// The working directory is the data tree; it stays so after the dialog.
+// The dialog starts in the user's documents folder. The working directory
+// is the data tree; it stays so after the dialog.
 QString AskFileName(QWidget* parent, bool save) {
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.st1)"));
     dialog.setDefaultSuffix("st1");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -95,6 +101,8 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     }
 
     Chart_ = new TStatChart(this);
+    HistoryChart_ = new TStatHistoryChart(this);
+    connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     OpenButton_ = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Открыть")));
     SaveButton_ = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Сохранить")),
                                      ui::DialogButtonPicture(QString::fromUtf8("Сохранить"), false));
@@ -107,6 +115,8 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     connect(CloseButton_, &TPictureButton::released, this, &QDialog::accept);
     Reset();
 }
+
+void TStatForm::SetHistory(const TProgressHistory& history) { HistoryChart_->SetDays(history.Days()); }
 
 void TStatForm::SetFileDialog(TFileDialog dialog) { FileDialog() = dialog ? std::move(dialog) : AskFileName; }
 
@@ -176,22 +186,37 @@ void TStatForm::LayOut(int lastTop) {
     }
     const QSize screenSize = screen()->availableGeometry().size();
     const int boxWidth = std::min(WidestName_ < 100 ? 320 : WidestName_ + 220, screenSize.width() - 50);
-    const int boxHeight = std::min(lastTop >= 220 ? lastTop + 30 : 250, screenSize.height() - 140);
+    // The chart over time takes its height off what the table may grow to.
+    const int boxHeight = std::min(lastTop >= 220 ? lastTop + 30 : 250, screenSize.height() - 140 - kHistoryHeight - 10);
     Box_->resize(boxWidth, boxHeight);
     // The rows fill the box; a bar appears only for what does not fit, so a
     // long list gets the vertical bar alone.
     BoxContent_->setMinimumSize(HeadWrong_->x() + HeadWrong_->width() + 10, lastTop + 30);
     Chart_->setGeometry(kBoxLeft + boxWidth + kChartGap, kBoxTop, kChartWidth, boxHeight);
-    Chart_->SetRows(Rows_);
+    AlignChartRows();
 
-    // The table's part of the window is laid out as if the chart were not there.
+    // The table's part of the window is laid out as if the charts were not there.
     const int tableWidth = boxWidth + 2 * kBoxLeft;
-    const int buttonTop = kBoxTop + boxHeight + 10;
+    const int historyTop = kBoxTop + boxHeight + 10;
+    HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
+    const int buttonTop = historyTop + kHistoryHeight + 10;
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
     OpenButton_->move(kBoxLeft + 10, buttonTop);
     SaveButton_->move(tableWidth / 2 - kButtonWidth / 2 - 5, buttonTop);
     CloseButton_->move(kBoxLeft + boxWidth - kButtonWidth - 10, buttonTop);
     if (isVisible()) KeepOnScreen();
+}
+
+void TStatForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    AlignChartRows(); // the table has its place in the box only now
+}
+
+// Each bar stands level with its row, also when the table scrolls.
+void TStatForm::AlignChartRows() {
+    std::vector<int> tops;
+    for (const auto& labels : RowLabels_) tops.push_back(labels[0]->mapTo(this, QPoint(0, 0)).y() - Chart_->y());
+    Chart_->SetRows(Rows_, tops, RowLabels_.empty() ? 16 : RowLabels_.front()[0]->height());
 }
 
 void TStatForm::KeepOnScreen() {
