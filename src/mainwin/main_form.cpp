@@ -241,7 +241,7 @@ void TMainForm::DeferredStart() {
     Answers = TEngineAnswer();
     LayOutAreas();
     MoveSplitter(height() / 2);
-    ApplyFontSizes();
+    ApplyFontSizes(EnvironmentForm ? EnvironmentForm->FontSize() : 14);
     try {
         TaskView_->SetText(platform::Cp("Выберите тему задачи."));
     } catch (const TError& error) {

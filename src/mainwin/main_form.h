@@ -61,6 +61,9 @@ public:
     void ShowTask();
     void ShowTab();
     void OpenSettings();
+    // What OK in the settings window leads to: the present texts and the
+    // answer panel redrawn at the size.
+    void ChangeFontSize(int size);
     void OpenHelp();
     void ShowAbout();
     void ShowStatistics();
@@ -121,7 +124,7 @@ private:
     void DeferredStart();
     void RestoreGeometry();
     void SaveGeometry();
-    void ApplyFontSizes();
+    void ApplyFontSizes(int size);
     void ApplyFontSize(TViewFormula& view, int size);
     void LayOutAreas();
     void StartWorker();

@@ -59,6 +59,8 @@ void TMainForm::VerdictGiven(bool right, const std::string& summary) {
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
     AnswerPanel_->ShowText(summary);
+    // The feedback window has closed; the keys come back here.
+    activateWindow();
     Toolbar->Button(2)->setFocus();
     if (Progress && !ExamMode() && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
         Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);

@@ -125,18 +125,21 @@ void TMainForm::SetNewTaskEnabled(bool on) {
 void TMainForm::OpenSettings() {
     Toolbar->RestorePictures();
     if (!EnvironmentForm || !EnvironmentForm->ShowOver(*this)) return;
+    ChangeFontSize(EnvironmentForm->FontSize());
+}
+
+void TMainForm::ChangeFontSize(int size) {
     StopWorker();
     TabControl1->setEnabled(false);
     TabControl1->setCurrentIndex(0);
     ShowTab();
     repaint();
-    ApplyFontSizes();
+    ApplyFontSizes(size);
     ShownHelp_ = TMyThread::SettingsMarker();
     ShowTask();
 }
 
-void TMainForm::ApplyFontSizes() {
-    const int size = EnvironmentForm ? EnvironmentForm->FontSize() : 14;
+void TMainForm::ApplyFontSizes(int size) {
     for (TViewFormula* view : {TaskView_, SolutionView_, HelpView_}) ApplyFontSize(*view, size);
     SetAnswerPanelFontSize(size);
 }

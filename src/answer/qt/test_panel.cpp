@@ -205,7 +205,9 @@ void TTestPanel::BuildEntries() {
         const bool essay = Model_.Kind() == akUnchecked;
         QWidget* field = essay ? MakeEssayField(i, font) : MakeEntryField(i, font);
         const int fieldHeight = essay ? lineHeight * kEssayLines + 10 : std::max(static_cast<int>(h * 0.6), lineHeight + 8);
-        const int fieldWidth = FontSize_ * (essay ? 600 : 300) / 14;
+        // At a large size a field keeps within the answer area.
+        const int room = parentWidget() ? parentWidget()->width() - promptsWidth - 35 : 0;
+        const int fieldWidth = std::max(std::min(FontSize_ * (essay ? 600 : 300) / 14, room), FontSize_ * 150 / 14);
         field->setGeometry(promptsWidth + 15, std::max(y, y + h / 2 - fieldHeight / 2), fieldWidth, fieldHeight);
         Controls_.insert(Controls_.end(), {prompt, field});
         y = std::max(y + h, field->geometry().bottom() + 1) + 5;
