@@ -26,9 +26,9 @@ void TMainForm::SetAnswerPanelTask() {
 }
 
 void TMainForm::OrderAnswerTabs() {
+    // All controls, also those that become stops later (a slot that takes an item).
     QWidget* previous = Toolbar->LastButton();
-    for (QWidget* control : AnswerPanel_->findChildren<QWidget*>()) {
-        if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+    for (QWidget* control : AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         setTabOrder(previous, control);
         previous = control;
     }

@@ -267,6 +267,50 @@ private slots:
         QVERIFY(!Panel->IsCorrect(true));
     }
 
+    // Ordering by keys: Ctrl+Up and Ctrl+Down move the focused item, the
+    // focus going with it; Enter submits.
+    void orderingByKeys() {
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        Panel->SetTask(Records({{"первый", "1"}, {"второй", "2"}, {"третий", "3"}}), akOrdering);
+        Panel->FocusFirstEntry();
+        QVERIFY(Panel->PlaceControl(0)->hasFocus());
+        for (std::size_t p = 0; p < 3; ++p) {
+            std::size_t from = PlaceOfValue(*Panel, std::to_string(p + 1));
+            Panel->PlaceControl(from)->setFocus();
+            for (; from > p; --from) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), Panel->PlaceControl(p));
+        }
+        QVERIFY(Panel->IsCorrect(true));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // only the focus moves
+        QVERIFY(Panel->IsCorrect(true));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+    }
+
+    // Matching by keys: Space opens the category menu of the focused item.
+    void matchingByKeys() {
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        Panel->SetTask(Records({{"Гласные10", "1"}, {"Согласные10", "2"}, {"а11", "1"}, {"б11", "2"}}), akMatching);
+        const TAnswerModel& model = Panel->Model();
+        for (int k = 0; k < 2; ++k) {
+            Panel->FocusFirstEntry(); // the first item still in the left column
+            auto* item = qobject_cast<TPictureControl*>(QApplication::focusWidget());
+            QVERIFY(item && item->Place() < int(model.ItemCount()));
+            const int value = model.Answers().Answers[model.ItemRecord(model.ItemAt(std::size_t(item->Place())))].Value == "1" ? 1 : 2;
+            QTest::keyClick(item, Qt::Key_Space);
+            QVERIFY(Panel->CategoryMenu()->isVisible());
+            QAction* chosen = Panel->CategoryMenu()->actions()[model.Categories()[0].Number == value ? 0 : 1];
+            Panel->CategoryMenu()->hide();
+            chosen->trigger();
+            auto* moved = qobject_cast<TPictureControl*>(QApplication::focusWidget());
+            QVERIFY(moved && moved->Place() >= int(model.ItemCount()));
+        }
+        QVERIFY(Panel->IsCorrect(true));
+    }
+
     void matchingByDraggingAndMenu() {
         Panel->SetTask(Records({{"Гласные10", "1"}, {"Согласные10", "2"}, {"а11", "1"}, {"б11", "2"}, {"о11", "1"}}),
                        akMatching);

@@ -125,6 +125,11 @@ void TTestPanel::SetFontSize(int size) {
 void TTestPanel::FocusFirstEntry() {
     if (!Essays_.empty()) Essays_.front()->setFocus();
     if (!Entries_.empty()) Entries_.front()->setFocus();
+    for (TPictureControl* place : Places_)
+        if (place->Draggable()) {
+            place->setFocus();
+            return;
+        }
     if (Buttons_.empty()) return;
     const int selected = Model_.Input().Selected;
     Buttons_[selected >= 0 ? static_cast<std::size_t>(selected) : 0]->setFocus();
@@ -147,6 +152,9 @@ void TTestPanel::Build() {
         connect(place, &TPictureControl::dragMoved, this, [this](TPictureControl*, QPoint p) { DragMoved(p); });
         connect(place, &TPictureControl::leftReleased, this, &TTestPanel::DragEnded);
         connect(place, &TPictureControl::rightReleased, this, &TTestPanel::MenuRequested);
+        place->installEventFilter(this);
+        place->setToolTip(QString::fromUtf8(Model_.Kind() == akOrdering ? "Переставить: Ctrl+↑, Ctrl+↓"
+                                                                         : "Выбрать группу: пробел или правая кнопка"));
     }
     for (QWidget* control : Controls_) control->show();
     ShowInput();
@@ -382,6 +390,8 @@ bool TTestPanel::eventFilter(QObject* watched, QEvent* event) {
         PostAnswerNow();
         return true;
     }
+    const auto place = std::find(Places_.begin(), Places_.end(), watched);
+    if (place != Places_.end()) return PlaceKey(static_cast<std::size_t>(place - Places_.begin()), key);
     const auto button = std::find(Buttons_.begin(), Buttons_.end(), watched);
     if (button == Buttons_.end()) return QWidget::eventFilter(watched, event);
     const auto option = static_cast<std::size_t>(button - Buttons_.begin());
@@ -397,6 +407,32 @@ bool TTestPanel::eventFilter(QObject* watched, QEvent* event) {
     const int count = static_cast<int>(Buttons_.size());
     const int from = Model_.Input().Selected >= 0 ? Model_.Input().Selected : static_cast<int>(option) - step;
     MoveChoice(static_cast<std::size_t>(std::clamp(from + step, 0, count - 1)));
+    return true;
+}
+
+// Items by keys. Ordering: Up and Down go from item to item, with Ctrl they
+// move the item up or down. Matching: Space or the menu key opens the
+// category menu of the item. Enter submits in both.
+bool TTestPanel::PlaceKey(std::size_t place, const QKeyEvent* key) {
+    if (IsEnter(key) && !(key->modifiers() & Qt::ControlModifier)) {
+        PostAnswerNow();
+        return true;
+    }
+    if (Model_.Kind() == akMatching) {
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Menu) return false;
+        TPictureControl* control = Places_[place];
+        MenuRequested(control, control->mapToGlobal(QPoint(0, control->height())));
+        return true;
+    }
+    const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+    const int target = static_cast<int>(place) + step;
+    if (step == 0 || target < 0 || target >= static_cast<int>(Places_.size())) return step != 0;
+    if (key->modifiers() & Qt::ControlModifier) {
+        const TGuard guard(Idle_);
+        Model_.Exchange(place, static_cast<std::size_t>(target));
+        ShowPlaces();
+    }
+    Places_[static_cast<std::size_t>(target)]->setFocus();
     return true;
 }
 
@@ -530,9 +566,15 @@ void TTestPanel::MenuRequested(TPictureControl* control, QPoint globalPos) {
     Menu_->popup(globalPos);
 }
 
+// A moved item keeps the focus that it had.
 void TTestPanel::CategoryChosen(int categoryNumber) {
     if (MenuTarget_ < 0) return;
     const TGuard guard(Idle_);
-    Model_.MoveToCategory(static_cast<std::size_t>(MenuTarget_), categoryNumber);
+    const auto from = static_cast<std::size_t>(MenuTarget_);
+    const int item = Model_.ItemAt(from);
+    const bool focused = Places_[from]->hasFocus();
+    Model_.MoveToCategory(from, categoryNumber);
     ShowPlaces();
+    for (std::size_t p = 0; p < Places_.size() && focused; ++p)
+        if (Model_.ItemAt(p) == item) Places_[p]->setFocus();
 }

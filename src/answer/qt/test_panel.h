@@ -12,6 +12,7 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
@@ -89,6 +90,7 @@ private:
     void RadioClicked(std::size_t option);
     // Selects and highlights an option without submitting it.
     void MoveChoice(std::size_t option);
+    bool PlaceKey(std::size_t place, const QKeyEvent* key);
     void OptionPictureClicked(std::size_t option);
     void BoxToggled(std::size_t option, bool ticked);
     void DragPressed(TPictureControl* control);

@@ -11,14 +11,7 @@ QFont Font(int points, bool bold) {
     return font;
 }
 
-void DrawFrame(QPainter& painter, const QRect& area, const QString& title) {
-    painter.fillRect(area, Qt::white);
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    painter.setFont(Font(9, true));
-    painter.drawText(area.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop, title);
-}
+namespace {
 
 void DrawLegend(QPainter& painter, const QRect& line) {
     painter.setFont(Font(8));
@@ -35,13 +28,30 @@ void DrawLegend(QPainter& painter, const QRect& line) {
     painter.drawText(QRect(x + box + gap, line.top(), line.right(), line.height()), Qt::AlignVCenter, right);
 }
 
-int ScaleStep(int most) {
-    int power = 1;
-    while (true) {
-        for (int factor : {1, 2, 5})
-            if (factor * power * 4 >= most) return factor * power;
-        power *= 10;
-    }
+} // namespace
+
+void DrawHead(QPainter& painter, const QRect& area, const QString& title) {
+    painter.fillRect(area, Qt::white);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setFont(Font(9, true));
+    painter.drawText(area.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop, title);
+    DrawLegend(painter, QRect(area.left(), area.top() + 3, area.width() - 6, 14));
+}
+
+void DrawEmpty(QPainter& painter, const QRect& area, const QString& note) {
+    painter.setPen(QColor(150, 150, 150));
+    painter.setFont(Font(9));
+    painter.drawText(area, Qt::AlignCenter, note);
+}
+
+TScale Scale(int most) {
+    for (int power = 1;; power *= 10)
+        for (int factor : {1, 2, 5}) {
+            const int step = factor * power;
+            if (step * 4 >= most) return {step, (most + step - 1) / step * step};
+        }
 }
 
 QString Percent(int right, int wrong) {

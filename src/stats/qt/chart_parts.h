@@ -13,13 +13,19 @@ inline const QColor kRight(0, 150, 60);
 inline const QColor kWrong(210, 40, 40);
 
 QFont Font(int points, bool bold = false);
-// White with a grey frame, the title at the top left.
-void DrawFrame(QPainter& painter, const QRect& area, const QString& title);
-// "■ верно ■ неверно" ending at the right edge of the line box.
-void DrawLegend(QPainter& painter, const QRect& line);
-// A rounded step for a scale up to most: 1, 2 or 5 times a power of ten,
-// so that the scale has at most four marks.
-int ScaleStep(int most);
+// White with a grey frame, the title at the top left and the legend
+// "■ верно ■ неверно" at the top right.
+void DrawHead(QPainter& painter, const QRect& area, const QString& title);
+// The grey note of a chart with nothing to show.
+void DrawEmpty(QPainter& painter, const QRect& area, const QString& note);
+
+// A scale up to at least most: a step of 1, 2 or 5 times a power of ten,
+// at most four steps, and the top mark.
+struct TScale {
+    int Step = 1;
+    int Top = 1;
+};
+TScale Scale(int most);
 // "75 %", right share of all answers; empty when there are none.
 QString Percent(int right, int wrong);
 

@@ -28,18 +28,14 @@ void TStatChart::SetRows(std::vector<TStatRow> rows, std::vector<int> tops, int 
 
 void TStatChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    chart::DrawFrame(painter, rect(), QString::fromUtf8("По темам"));
-    chart::DrawLegend(painter, QRect(0, 3, width() - 6, 14));
+    chart::DrawHead(painter, rect(), QString::fromUtf8("По темам"));
     if (Rows_.empty()) {
-        painter.setPen(QColor(150, 150, 150));
-        painter.setFont(chart::Font(9));
-        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Ответов пока нет"));
+        chart::DrawEmpty(painter, rect(), QString::fromUtf8("Ответов пока нет"));
         return;
     }
     int most = 1;
     for (const TStatRow& row : Rows_) most = std::max(most, std::max(0, row.Right) + std::max(0, row.Wrong));
-    const int step = chart::ScaleStep(most);
-    const int top = (most + step - 1) / step * step;
+    const auto [step, top] = chart::Scale(most);
     const int left = kCodeWidth + 8, barSpace = width() - left - kPercentWidth - 6;
     const int scaleTop = height() - kScaleHeight;
 

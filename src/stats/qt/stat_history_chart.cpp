@@ -30,19 +30,15 @@ std::vector<TProgressHistory::TDay> TStatHistoryChart::ShownDays() const {
 
 void TStatHistoryChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    chart::DrawFrame(painter, rect(), QString::fromUtf8("По дням"));
-    chart::DrawLegend(painter, QRect(0, 3, width() - 6, 14));
+    chart::DrawHead(painter, rect(), QString::fromUtf8("По дням"));
     const std::vector<TProgressHistory::TDay> days = ShownDays();
     if (days.empty()) {
-        painter.setPen(QColor(150, 150, 150));
-        painter.setFont(chart::Font(9));
-        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Истории ответов пока нет"));
+        chart::DrawEmpty(painter, rect(), QString::fromUtf8("Истории ответов пока нет"));
         return;
     }
     int most = 1;
     for (const auto& day : days) most = std::max(most, day.Right + day.Wrong);
-    const int step = chart::ScaleStep(most);
-    const int top = (most + step - 1) / step * step;
+    const auto [step, top] = chart::Scale(most);
     const int base = height() - kDateHeight - 4;
     const int barsTop = kTop + kPercentHeight;
     const int space = base - barsTop;
