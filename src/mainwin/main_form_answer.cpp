@@ -53,16 +53,18 @@ void TMainForm::ShowSolutionTab() {
 }
 
 // The answer tab keeps the answer and its verdict, the status line the
-// score of the run, and the focus goes on to the next task.
+// score of the run, the progress files the verdict, and the focus goes on
+// to the next task. The exam keeps its verdicts to itself.
 void TMainForm::VerdictGiven(bool right, const std::string& summary) {
+    // The feedback window has closed; the keys come back here.
+    activateWindow();
+    Toolbar->Button(2)->setFocus();
+    if (ExamMode()) return;
     ++RunAnswers;
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
     AnswerPanel_->ShowText(summary);
-    // The feedback window has closed; the keys come back here.
-    activateWindow();
-    Toolbar->Button(2)->setFocus();
-    if (Progress && !ExamMode() && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
+    if (Progress && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
         Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
         SaveProgress();
     }
