@@ -45,11 +45,14 @@ std::string GivenAnswer(const TAnswerModel& model) {
 
 } // namespace
 
+// The panel draws text in black; a colour marker there first switches to
+// navy, so each coloured stretch opens with two markers (blue, red) and
+// closes with one (back to navy).
 std::string VerdictSummary(const TAnswerModel& model, bool right) {
     std::string text;
     const std::string given = GivenAnswer(model);
-    if (!given.empty()) text = platform::Cp("*Ваш ответ:*") + kLineEnd + given + kLineEnd;
-    if (right) return text + platform::Cp("*Ответ верный.*");
-    return text + platform::Cp("#Ответ неверный.#") + kLineEnd +
+    if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + kLineEnd;
+    if (right) return text + platform::Cp("**Ответ верный.*");
+    return text + platform::Cp("##Ответ неверный.#") + kLineEnd +
            platform::Cp("Правильное решение — на вкладке «Решение».");
 }
