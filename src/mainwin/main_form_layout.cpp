@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -125,13 +126,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The keys move the view of the tab: under "Ваш ответ" the statement. An
-// answer control keeps the keys it uses itself (the caret, the choice).
+// answer control keeps the keys it uses itself (the caret, the choice, the
+// items); Page Up and Page Down still move the statement, except from an
+// essay.
 bool TMainForm::HandleKey(QKeyEvent* key) {
     HandleGrammarDisplay(key);
     const int code = key->key();
     const bool paging = code == Qt::Key_PageDown || code == Qt::Key_PageUp;
     QWidget* focus = QApplication::focusWidget();
-    if (!paging && focus && AnswerPanel_->isAncestorOf(focus)) return false;
+    const bool inAnswer = focus && AnswerPanel_->isAncestorOf(focus);
+    if (inAnswer && (!paging || qobject_cast<QPlainTextEdit*>(focus))) return false; // an essay pages itself
     TViewFormula& view = ShownView();
     switch (code) {
     case Qt::Key_Down: return ScrollView(view, 0, kKeyStep);
