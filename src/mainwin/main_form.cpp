@@ -66,6 +66,8 @@ TMainForm::TMainForm() : QWidget(nullptr) {
     ShowTab();
     ShowLogo();
     SplitVersion(ReadEdition(), ExamMinutes_, VersionText_);
+    // One filter on the application sees every key and wheel of the window
+    // once; a filter on a control besides would see them twice.
     qApp->installEventFilter(this);
 }
 
@@ -105,7 +107,6 @@ void TMainForm::BuildControls() {
     SplitPanel->installEventFilter(this);
     TabControl1 = new TTabControl(this);
     connect(TabControl1, &QTabBar::currentChanged, this, &TMainForm::ShowTab);
-    TabControl1->installEventFilter(this);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -115,7 +116,6 @@ void TMainForm::BuildControls() {
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     AnswerPanel_ = new TTestPanel(ScrollBox1, this);
     FonPanel5 = MakeLine(this, "FonPanel5", QColor(150, 175, 205));
-    FonPanel5->installEventFilter(this);
     BuildStatusPanel();
 }
 
@@ -153,7 +153,6 @@ void TMainForm::BuildStatusPanel() {
         if (!StatusScore) StatusScore = panel;
     }
     StatusScore->setObjectName(QStringLiteral("StatusScore"));
-    StatusBar1->installEventFilter(this);
 }
 
 void TMainForm::BuildViews() {

@@ -484,6 +484,13 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area, &wheel);
         QCOMPARE(bar->value(), 15);
+        // One step over the tab strip too: the window sees the wheel once.
+        auto* tabs = trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        QWheelEvent overTabs(QPointF(10, 10), tabs->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &overTabs);
+        QCOMPARE(bar->value(), 30);
+        QCOMPARE(tabs->currentIndex(), 2);
     }
 
     // Tab reaches every enabled command and the answer, never the tab
