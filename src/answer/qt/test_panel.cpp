@@ -45,7 +45,7 @@ QString ControlFontFamily(int fontSize) {
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// An essay field: some lines high, as wide as two value fields.
+// An essay field: some lines high.
 constexpr int kEssayLines = 8;
 
 // An ordering item: outlined, the rendering 4 pixels in.
@@ -212,11 +212,18 @@ void TTestPanel::BuildEntries() {
         prompt->setGeometry(10, y, w, h);
         const bool essay = Model_.Kind() == akUnchecked;
         QWidget* field = essay ? MakeEssayField(i, font) : MakeEntryField(i, font);
-        const int fieldHeight = essay ? lineHeight * kEssayLines + 10 : std::max(static_cast<int>(h * 0.6), lineHeight + 8);
-        // At a large size a field keeps within the answer area.
-        const int room = parentWidget() ? parentWidget()->width() - promptsWidth - 35 : 0;
-        const int fieldWidth = std::max(std::min(FontSize_ * (essay ? 600 : 300) / 14, room), FontSize_ * 150 / 14);
-        field->setGeometry(promptsWidth + 15, std::max(y, y + h / 2 - fieldHeight / 2), fieldWidth, fieldHeight);
+        const int areaWidth = parentWidget() ? parentWidget()->width() : 0;
+        if (essay) {
+            // An essay is written under its prompt, across the answer area.
+            field->setGeometry(10, y + h + 5, std::max(areaWidth - 30, FontSize_ * 300 / 14),
+                               lineHeight * kEssayLines + 10);
+        } else {
+            // At a large size a field keeps within the answer area.
+            const int fieldHeight = std::max(static_cast<int>(h * 0.6), lineHeight + 8);
+            const int room = areaWidth - promptsWidth - 35;
+            const int fieldWidth = std::max(std::min(FontSize_ * 300 / 14, room), FontSize_ * 150 / 14);
+            field->setGeometry(promptsWidth + 15, std::max(y, y + h / 2 - fieldHeight / 2), fieldWidth, fieldHeight);
+        }
         Controls_.insert(Controls_.end(), {prompt, field});
         y = std::max(y + h, field->geometry().bottom() + 1) + 5;
     }
