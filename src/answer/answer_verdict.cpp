@@ -32,6 +32,8 @@ bool IsMathematicsEdition(const std::string& versionText) {
 }
 
 bool NeedsPreview(const TAnswerModel& model) {
+    // An essay is prose, never a formula.
+    if (model.Kind() == akUnchecked) return false;
     std::string typed;
     for (const auto& entry : model.Input().Entries) typed += entry;
     typed = platform::LowerCase(typed);

@@ -18,7 +18,8 @@ TOutcome ClassifyOutcome(const std::string& message);
 bool IsMathematicsEdition(const std::string& versionText);
 
 // Entries that look like formulas are shown for confirmation first: a "^",
-// a "sqrt" or more than one of "+-/*" in all typed texts together.
+// a "sqrt" or more than one of "+-/*" in all typed texts together. Essays
+// (kind 3) never are.
 bool NeedsPreview(const TAnswerModel& model);
 // The preview's markup: a heading, then per field its prompt and the
 // normalised entry as a formula.

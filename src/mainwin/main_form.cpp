@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
+#include "stats/qt/progress_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,8 @@ TMainForm::TMainForm()
     ShowTab();
     ShowLogo();
     SplitVersion(ReadEdition(), ExamMinutes_, VersionText_);
+    // One filter on the application sees every key and wheel of the window
+    // once; a filter on a control besides would see them twice.
     qApp->installEventFilter(this);
 }
 
@@ -114,16 +117,15 @@ void TMainForm::BuildControls() {
     SplitPanel->installEventFilter(this);
     TabControl1 = new TTabControl(this);
     connect(TabControl1, &QTabBar::currentChanged, this, &TMainForm::ShowTab);
-    TabControl1->installEventFilter(this);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setPalette(QPalette(kPanelGrey));
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     AnswerPanel_ = new TTestPanel(ScrollBox1, this);
     FonPanel5 = MakeLine(this, "FonPanel5", QColor(150, 175, 205));
-    FonPanel5->installEventFilter(this);
     BuildStatusPanel();
 }
 
@@ -147,6 +149,7 @@ void TMainForm::BuildStatusPanel() {
     ImageAnswer = new TPictureButton(Panel1, ui::AnswerButtonPicture(true), ui::AnswerButtonPicture(false));
     ImageAnswer->setObjectName(QStringLiteral("ImageAnswer"));
     ImageAnswer->setAccessibleName(QString::fromUtf8("Принять ответ"));
+    ImageAnswer->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     connect(ImageAnswer, &TPictureButton::released, this, [this] {
         if (AnswerEnabled) AnswerNow();
     });
@@ -157,8 +160,9 @@ void TMainForm::BuildStatusPanel() {
         auto* panel = new QLabel(StatusBar1);
         panel->setFixedWidth(width);
         StatusBar1->addWidget(panel);
+        if (!StatusScore) StatusScore = panel;
     }
-    StatusBar1->installEventFilter(this);
+    StatusScore->setObjectName(QStringLiteral("StatusScore"));
 }
 
 void TMainForm::BuildViews() {
@@ -248,7 +252,7 @@ void TMainForm::DeferredStart() {
     Answers = TEngineAnswer();
     LayOutAreas();
     MoveSplitter(height() / 2);
-    ApplyFontSizes();
+    ApplyFontSizes(EnvironmentForm ? EnvironmentForm->FontSize() : 14);
     try {
         TaskView_->SetText(platform::Cp("Выберите тему задачи."));
     } catch (const TError& error) {
@@ -256,6 +260,7 @@ void TMainForm::DeferredStart() {
     }
     TopicCounters.Resize(SelectTeamForm ? SelectTeamForm->TopicCount() : 0);
     Exam_.SetTopics(TopicLabels(), [this](int topic) { return SelectTeamForm->TopicPoints(topic); });
+    LoadProgress();
     TaskView_->SetShown(true);
     SolutionView_->SetShown(false);
     HelpView_->SetShown(false);

@@ -32,6 +32,7 @@ class TStatForm2;
 class TLogoForm;
 class TMyThread;
 class TPictureButton;
+class TProgressStore;
 class TSelectTeamForm;
 class TStatForm;
 class TTestPanel;
@@ -74,6 +75,9 @@ public:
     void ShowTask();
     void ShowTab();
     void OpenSettings();
+    // What OK in the settings window leads to: the present texts and the
+    // answer panel redrawn at the size.
+    void ChangeFontSize(int size);
     void OpenHelp();
     void ShowAbout();
     void ShowStatistics();
@@ -125,6 +129,7 @@ public:
     void ShowSolutionTab() override;
     void ExamVerdict(const std::string& verdictWord) override;
     void ShowGeneralError(const std::string& message) override;
+    void VerdictGiven(bool right, const std::string& summary) override;
 
     // The exam run and its windows, for tests.
     TExamRun& ExamRun() { return Exam_; }
@@ -171,7 +176,7 @@ private:
     void DeferredStart();
     void RestoreGeometry();
     void SaveGeometry();
-    void ApplyFontSizes();
+    void ApplyFontSizes(int size);
     void ApplyFontSize(TViewFormula& view, int size);
     void LayOutAreas();
     void StartWorker();
@@ -182,11 +187,13 @@ private:
     void StartPrinterWatch();
     bool RunPrint(const std::string& text, const QString& pdfFile);
     enum class TScrollJump { None, PageDown, PageUp, Start, End };
-    void HandleKey(QKeyEvent* key);
+    // True when the key moved a view and is used up.
+    bool HandleKey(QKeyEvent* key);
     void HandleGrammarDisplay(QKeyEvent* key);
-    bool HandleWheel(QWheelEvent* wheel);
-    // Moves the solution and help views, each only where its bar shows.
-    bool ScrollViews(int dx, int dy, TScrollJump jump = TScrollJump::None);
+    bool HandleWheel(QWidget* target, QWheelEvent* wheel);
+    bool ScrollView(TViewFormula& view, int dx, int dy, TScrollJump jump = TScrollJump::None);
+    // The view of the selected tab; under "Ваш ответ" the statement.
+    TViewFormula& ShownView() const;
     int StatusBarTop() const;
     static std::string ReadEdition();
 
@@ -204,6 +211,12 @@ private:
     void SetAnswerPanelTask();
     void SetAnswerPanelFontSize(int size);
     void FocusFirstAnswerEntry();
+    // Tab runs from the toolbar through the answer controls to the answer button.
+    void OrderAnswerTabs();
+    // The counters and their history between runs (progress_store.h).
+    void LoadProgress();
+    void SaveProgress();
+    std::vector<std::string> TopicCodes() const;
     void AnswerNow();
 
     // Controls, named as in the window's design.
@@ -219,6 +232,7 @@ private:
     QProgressBar* Gauge = nullptr;
     TPictureButton* ImageAnswer = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusScore = nullptr; // the first panel of the status bar
 
     TViewFormula* TaskView_ = nullptr;
     TViewFormula* SolutionView_ = nullptr;
@@ -251,6 +265,8 @@ private:
     TGrammatiksTeacher ExamList_;
     std::unique_ptr<TQtExamClock> ExamClock;
     TExamRun Exam_;
+    std::unique_ptr<TProgressStore> Progress;
+    bool ProgressSaveFailed = false;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;
 
     std::string FontError;
@@ -270,4 +286,7 @@ private:
     bool WorkerOwnsViews = false;
     std::string DebugBuffer;
     int SplitterDragOffset = -1;
+    // Verdicts of this run, for the status line.
+    int RunRight = 0;
+    int RunAnswers = 0;
 };

@@ -5,18 +5,40 @@
 #include "answer/qt/test_panel.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
+#include "platform/text.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 #include "catalogue/qt/select_team_form.h"
+#include "answer/answer_verdict.h"
+#include "stats/qt/progress_store.h"
 #include "stats/qt/stat_form.h"
+
+#include <QDir>
+#include <QLabel>
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
 
 void TMainForm::FocusFirstAnswerEntry() { AnswerPanel_->FocusFirstEntry(); }
 
-void TMainForm::SetAnswerPanelTask() { AnswerPanel_->SetTask(Answers, Engine_.PanelKind); }
+void TMainForm::SetAnswerPanelTask() {
+    AnswerPanel_->SetTask(Answers, Engine_.PanelKind);
+    OrderAnswerTabs();
+}
 
-void TMainForm::SetAnswerPanelFontSize(int size) { AnswerPanel_->SetFontSize(size); }
+void TMainForm::OrderAnswerTabs() {
+    // All controls, also those that become stops later (a slot that takes an item).
+    QWidget* previous = Toolbar->LastButton();
+    for (QWidget* control : AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, ImageAnswer);
+}
+
+void TMainForm::SetAnswerPanelFontSize(int size) {
+    AnswerPanel_->SetFontSize(size);
+    OrderAnswerTabs();
+}
 
 void TMainForm::AnswerNow() { RunAnswerCheck(*AnswerPanel_, *this); }
 
@@ -28,6 +50,48 @@ void TMainForm::EnableAnswering(bool on) {
 void TMainForm::ShowSolutionTab() {
     if (TabControl1->currentIndex() == 1) ShowTab();
     else TabControl1->setCurrentIndex(1);
+}
+
+// The answer tab keeps the answer and its verdict, the status line the
+// score of the run, the progress files the verdict, and the focus goes on
+// to the next task. The exam keeps its verdicts to itself.
+void TMainForm::VerdictGiven(bool right, const std::string& summary) {
+    // The feedback window has closed; the keys come back here.
+    activateWindow();
+    Toolbar->Button(2)->setFocus();
+    if (ExamMode()) return;
+    ++RunAnswers;
+    if (right) ++RunRight;
+    StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
+    AnswerPanel_->ShowText(summary);
+    if (Progress && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
+        Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
+        SaveProgress();
+    }
+}
+
+std::vector<std::string> TMainForm::TopicCodes() const {
+    std::vector<std::string> codes;
+    for (int k = 0; SelectTeamForm && k < SelectTeamForm->TopicCount(); ++k)
+        codes.push_back(SelectTeamForm->TopicCode(k).substr(0, 3));
+    return codes;
+}
+
+// One file set per subject, so the two editions keep their own counts.
+void TMainForm::LoadProgress() {
+    if (!SelectTeamForm) return;
+    Progress = std::make_unique<TProgressStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+    const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
+    if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка !"));
+}
+
+// A failure is told once a run; the counts stay in memory.
+void TMainForm::SaveProgress() {
+    if (!Progress || Progress->Save(TopicCounters, TopicCodes()) || ProgressSaveFailed) return;
+    ProgressSaveFailed = true;
+    ui::ShowMessage(this,
+                    QString::fromUtf8("Не удалось записать прогресс в файл\n%1").arg(QDir::toNativeSeparators(Progress->ProgressPath())),
+                    QString::fromUtf8("Ошибка !"));
 }
 
 void TMainForm::ShowGeneralError(const std::string& message) {
@@ -43,5 +107,7 @@ void TMainForm::ShowStatistics() {
     if (!StatForm || !SelectTeamForm) return;
     std::vector<std::string> labels;
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
+    if (Progress) StatForm->SetHistory(Progress->History());
     StatForm->ShowTraining(TopicCounters, labels, this);
+    SaveProgress(); // a save of the statistics has emptied the counters
 }

@@ -1,6 +1,7 @@
 // The main window's areas: splitter, resizing, tabs, keys and the wheel.
 #include "mainwin/main_form.h"
 
+#include "answer/qt/test_panel.h"
 #include "formula/qt/scroll.h"
 #include "formula/qt/view_formula.h"
 #include "mainwin/tab_control.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -77,7 +79,8 @@ void TMainForm::ShowTab() {
     const int tab = TabControl1->currentIndex();
     const bool answerTab = tab == 0;
     if (tab == 1) {
-        ClearAnswerPanel();
+        // The verdict a judged task left stays; an open task ends here.
+        if (AnswerPanel_->Kind() != ModeTextOnly) ClearAnswerPanel();
         EnableAnswering(false);
     }
     ScrollBox1->setVisible(answerTab);
@@ -117,26 +120,43 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         QWidget* focus = QApplication::focusWidget();
-        if (watched == focus || (focus == nullptr && watched == this)) HandleKey(static_cast<QKeyEvent*>(event));
+        if (watched == focus || (focus == nullptr && watched == this)) return HandleKey(static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::Wheel) {
-        return HandleWheel(static_cast<QWheelEvent*>(event));
+        return HandleWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::HandleKey(QKeyEvent* key) {
+// The keys move the view of the tab: under "Ваш ответ" the statement. An
+// answer control keeps the keys it uses itself (the caret, the choice, the
+// items); Page Up and Page Down still move the statement, except from an
+// essay.
+bool TMainForm::HandleKey(QKeyEvent* key) {
     HandleGrammarDisplay(key);
-    switch (key->key()) {
-    case Qt::Key_Down: ScrollViews(0, kKeyStep); break;
-    case Qt::Key_Up: ScrollViews(0, -kKeyStep); break;
-    case Qt::Key_Right: ScrollViews(kKeyStep, 0); break;
-    case Qt::Key_Left: ScrollViews(-kKeyStep, 0); break;
-    case Qt::Key_PageDown: ScrollViews(0, 0, TScrollJump::PageDown); break;
-    case Qt::Key_PageUp: ScrollViews(0, 0, TScrollJump::PageUp); break;
-    case Qt::Key_Home: ScrollViews(0, 0, TScrollJump::Start); break;
-    case Qt::Key_End: ScrollViews(0, 0, TScrollJump::End); break;
-    case Qt::Key_F1: OpenHelp(); break;
-    default: break;
+    const int code = key->key();
+    const bool paging = code == Qt::Key_PageDown || code == Qt::Key_PageUp;
+    QWidget* focus = QApplication::focusWidget();
+    const bool inAnswer = focus && AnswerPanel_->isAncestorOf(focus);
+    if (inAnswer && (!paging || qobject_cast<QPlainTextEdit*>(focus))) return false; // an essay pages itself
+    TViewFormula& view = ShownView();
+    switch (code) {
+    case Qt::Key_Down: return ScrollView(view, 0, kKeyStep);
+    case Qt::Key_Up: return ScrollView(view, 0, -kKeyStep);
+    case Qt::Key_Right: return ScrollView(view, kKeyStep, 0);
+    case Qt::Key_Left: return ScrollView(view, -kKeyStep, 0);
+    case Qt::Key_PageDown: return ScrollView(view, 0, 0, TScrollJump::PageDown);
+    case Qt::Key_PageUp: return ScrollView(view, 0, 0, TScrollJump::PageUp);
+    case Qt::Key_Home: return ScrollView(view, 0, 0, TScrollJump::Start);
+    case Qt::Key_End: return ScrollView(view, 0, 0, TScrollJump::End);
+    default: return false;
+    }
+}
+
+TViewFormula& TMainForm::ShownView() const {
+    switch (TabControl1->currentIndex()) {
+    case 1: return *SolutionView_;
+    case 2: return *HelpView_;
+    default: return *TaskView_;
     }
 }
 
@@ -157,32 +177,37 @@ void TMainForm::HandleGrammarDisplay(QKeyEvent* key) {
     }
 }
 
-bool TMainForm::HandleWheel(QWheelEvent* wheel) {
+// The wheel moves the statement where the pointer is over it, elsewhere the
+// solution or help view on show; over the answer area that area scrolls.
+bool TMainForm::HandleWheel(QWidget* target, QWheelEvent* wheel) {
     const int steps = wheel->angleDelta().y() / 120;
     if (steps == 0) return false;
-    return ScrollViews(0, -steps * kKeyStep);
+    const int dy = -steps * kKeyStep;
+    if (TaskView_->Owns(target)) return ScrollView(*TaskView_, 0, dy);
+    bool moved = false;
+    for (TViewFormula* view : {SolutionView_, HelpView_}) moved = ScrollView(*view, 0, dy) || moved;
+    return moved;
 }
 
-bool TMainForm::ScrollViews(int dx, int dy, TScrollJump jump) {
+// A direction moves only while its bar shows.
+bool TMainForm::ScrollView(TViewFormula& view, int dx, int dy, TScrollJump jump) {
     bool moved = false;
-    for (TViewFormula* view : {SolutionView_, HelpView_}) {
-        QScrollBar* vertical = view->Scroll().Vertical();
-        QScrollBar* horizontal = view->Scroll().Horizontal();
-        if (vertical->isVisible() && (dy != 0 || jump != TScrollJump::None)) {
-            const int page = view->PictureHeight() - 20;
-            switch (jump) {
-            case TScrollJump::None: vertical->setValue(vertical->value() + dy); break;
-            case TScrollJump::PageDown: vertical->setValue(vertical->value() + page); break;
-            case TScrollJump::PageUp: vertical->setValue(vertical->value() - page); break;
-            case TScrollJump::Start: vertical->setValue(0); break;
-            case TScrollJump::End: vertical->setValue(vertical->maximum()); break;
-            }
-            moved = true;
+    QScrollBar* vertical = view.Scroll().Vertical();
+    QScrollBar* horizontal = view.Scroll().Horizontal();
+    if (vertical->isVisible() && (dy != 0 || jump != TScrollJump::None)) {
+        const int page = view.PictureHeight() - 20;
+        switch (jump) {
+        case TScrollJump::None: vertical->setValue(vertical->value() + dy); break;
+        case TScrollJump::PageDown: vertical->setValue(vertical->value() + page); break;
+        case TScrollJump::PageUp: vertical->setValue(vertical->value() - page); break;
+        case TScrollJump::Start: vertical->setValue(0); break;
+        case TScrollJump::End: vertical->setValue(vertical->maximum()); break;
         }
-        if (horizontal->isVisible() && dx != 0) {
-            horizontal->setValue(horizontal->value() + dx);
-            moved = true;
-        }
+        moved = true;
+    }
+    if (horizontal->isVisible() && dx != 0) {
+        horizontal->setValue(horizontal->value() + dx);
+        moved = true;
     }
     return moved;
 }

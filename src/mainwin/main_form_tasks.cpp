@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -127,18 +128,21 @@ void TMainForm::SetNewTaskEnabled(bool on) {
 void TMainForm::OpenSettings() {
     Toolbar->RestorePictures();
     if (!EnvironmentForm || !EnvironmentForm->ShowOver(*this)) return;
+    ChangeFontSize(EnvironmentForm->FontSize());
+}
+
+void TMainForm::ChangeFontSize(int size) {
     StopWorker();
     TabControl1->setEnabled(false);
     TabControl1->setCurrentIndex(0);
     ShowTab();
     repaint();
-    ApplyFontSizes();
+    ApplyFontSizes(size);
     ShownHelp_ = TMyThread::SettingsMarker();
     ShowTask();
 }
 
-void TMainForm::ApplyFontSizes() {
-    const int size = EnvironmentForm ? EnvironmentForm->FontSize() : 14;
+void TMainForm::ApplyFontSizes(int size) {
     for (TViewFormula* view : {TaskView_, SolutionView_, HelpView_}) ApplyFontSize(*view, size);
     SetAnswerPanelFontSize(size);
 }
@@ -154,10 +158,16 @@ void TMainForm::ApplyFontSize(TViewFormula& view, int size) {
 }
 
 // The help document of the data tree, in the desktop's viewer; a missing
-// document is left to the viewer to report.
+// document is left to the viewer to report. Where no viewer opens it, the
+// learner is told where the document is.
 void TMainForm::OpenHelp() {
     Toolbar->RestorePictures();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(platform::HostPath(kHelpDocument))));
+    const QString path = QString::fromStdString(platform::HostPath(kHelpDocument));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    ui::ShowMessage(this,
+                    QString::fromUtf8("Справку не удалось открыть: нет программы для её просмотра.\n"
+                                      "Справка находится в файле\n%1").arg(QDir::toNativeSeparators(path)),
+                    QString::fromUtf8("Помощь"), ui::TMessageIcon::Information);
 }
 
 void TMainForm::ShowAbout() {

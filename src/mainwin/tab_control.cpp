@@ -6,12 +6,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
+#include <QWheelEvent>
 
 TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("TabControl1"));
     setDrawBase(false);
     setExpanding(false);
     setFixedHeight(kHeight);
+    // Keys never reach the strip, so no arrow key opens "Решение" by
+    // accident; a click or a tab's own keys change the tab.
+    setFocusPolicy(Qt::NoFocus);
     ImageFon2 = ui::GradientPicture(3000, kHeight, ui::kTabStripGradientStart);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
@@ -22,7 +27,15 @@ TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
         " padding: 4px 14px 4px 6px; margin-top: 4px; margin-left: 3px; color: rgb(40,60,100); }"
         "QTabBar::tab:selected { background: white; margin-top: 1px; font-weight: bold; }"
         "QTabBar::tab:disabled { color: rgb(150,160,175); }"));
-    for (int t = 0; t < 3; ++t) AddTab(t);
+    for (int t = 0; t < 3; ++t) {
+        AddTab(t);
+        // Created once: the exam takes tabs away and adds them again.
+        const QKeySequence keys(Qt::CTRL | (Qt::Key_1 + t));
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, t] {
+            if (isEnabled()) setCurrentIndex(t);
+        });
+    }
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Panel3"));
     line->setFrameShape(QFrame::NoFrame);
@@ -39,6 +52,8 @@ const char* const kCaptions[3] = {"Ваш ответ", "Решение", "Пом
 
 void TTabControl::AddTab(int t) {
     addTab(QString::fromUtf8(kCaptions[t]));
+    const QKeySequence keys(Qt::CTRL | (Qt::Key_1 + t));
+    setTabToolTip(t, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kCaptions[t]), keys.toString(QKeySequence::NativeText)));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image%1").arg(t + 1));
     picture->setFixedSize(18, 18);
@@ -72,6 +87,9 @@ void TTabControl::paintEvent(QPaintEvent* event) {
     }
     QTabBar::paintEvent(event);
 }
+
+// The wheel scrolls the views; over the strip it changes no tab.
+void TTabControl::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TTabControl::resizeEvent(QResizeEvent* event) {
     QTabBar::resizeEvent(event);

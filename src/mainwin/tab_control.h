@@ -6,7 +6,8 @@
 class QLabel;
 
 // TabControl1: the tabs "Ваш ответ", "Решение" and "Помощь" over the
-// gradient ImageFon2, each with its picture Image1 … Image3.
+// gradient ImageFon2, each with its picture Image1 … Image3. Ctrl+1 … Ctrl+3
+// select them; the strip itself takes no keyboard focus.
 class TTabControl : public QTabBar {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void AddTab(int t);

@@ -15,15 +15,23 @@ using ui::TToolbarPicture;
 struct TButtonDesign {
     TToolbarPicture Picture;
     const char* Caption;
+    QKeySequence Keys;
 };
 
 const TButtonDesign kButtons[9] = {
-    {TToolbarPicture::ChooseTopic, "Выбор темы"}, {TToolbarPicture::NewTask, "Новая задача"},
-    {TToolbarPicture::Settings, "Настройки"},     {TToolbarPicture::Print, "Печать"},
-    {TToolbarPicture::Statistics, "Статистика"},  {TToolbarPicture::Exam, "Экзамен"},
-    {TToolbarPicture::Help, "Помощь"},            {TToolbarPicture::About, "О программе"},
-    {TToolbarPicture::Exit, "Выход"},
+    {TToolbarPicture::ChooseTopic, "Выбор темы", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    {TToolbarPicture::NewTask, "Новая задача", QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {TToolbarPicture::Settings, "Настройки", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    {TToolbarPicture::Print, "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {TToolbarPicture::Statistics, "Статистика", QKeySequence(Qt::CTRL | Qt::Key_I)},
+    {TToolbarPicture::Exam, "Экзамен", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    {TToolbarPicture::Help, "Помощь", QKeySequence(Qt::Key_F1)},
+    {TToolbarPicture::About, "О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+    {TToolbarPicture::Exit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
 };
+
+// The buttons as they stand from left to right; Tab follows it.
+const int kVisualOrder[9] = {1, 2, 5, 3, 4, 6, 7, 8, 9};
 
 const int kPictureTop = 6;
 const int kLabelTop = 48;
@@ -38,6 +46,25 @@ QFrame* MakeBevel(QWidget* parent, const char* name) {
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
     return bevel;
 }
+// A toolbar command: its picture button with keys and the label under it.
+TPictureButton* MakeButton(QWidget* parent, const TButtonDesign& design, const QString& name, QLabel*& label) {
+    QFont labelFont(QStringLiteral("Liberation Sans"));
+    labelFont.setPixelSize(12);
+    auto* button = new TPictureButton(parent, ui::ToolbarPicture(design.Picture, false));
+    button->SetHighlightPicture(ui::ToolbarPicture(design.Picture, true));
+    button->setObjectName(QStringLiteral("Image") + name);
+    button->setAccessibleName(QString::fromUtf8(design.Caption));
+    button->SetShortcut(design.Keys);
+    QObject::connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
+    label = new QLabel(QString::fromUtf8(design.Caption), parent);
+    label->setObjectName(QStringLiteral("Label") + name);
+    label->setFont(labelFont);
+    label->setStyleSheet(QStringLiteral("QLabel { color: rgb(100,100,100); } QLabel:disabled { color: rgb(175,185,198); }"));
+    label->adjustSize();
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
 } // namespace
 
 TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
@@ -45,10 +72,12 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     ImageFon1 = ui::GradientPicture(3000, kHeight, ui::kToolbarGradientStart);
     for (int i = 0; i < 9; ++i)
-        Buttons[i] = MakeButton(kButtons[i].Picture, kButtons[i].Caption, QStringLiteral("A%1").arg(i + 1), Labels[i]);
-    const TButtonDesign exam[2] = {{TToolbarPicture::NewExam, "Новый экзамен"}, {TToolbarPicture::Training, "Подготовка"}};
+        Buttons[i] = MakeButton(this, kButtons[i], QStringLiteral("A%1").arg(i + 1), Labels[i]);
+    // In the exam the training commands are hidden, so these keys are free.
+    const TButtonDesign exam[2] = {{TToolbarPicture::NewExam, "Новый экзамен", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                   {TToolbarPicture::Training, "Подготовка", QKeySequence(Qt::CTRL | Qt::Key_E)}};
     for (int i = 0; i < 2; ++i) {
-        ExamButtons[i] = MakeButton(exam[i].Picture, exam[i].Caption, QStringLiteral("B%1").arg(i + 1), ExamLabels[i]);
+        ExamButtons[i] = MakeButton(this, exam[i], QStringLiteral("B%1").arg(i + 1), ExamLabels[i]);
         ExamButtons[i]->hide();
         ExamLabels[i]->hide();
     }
@@ -56,24 +85,8 @@ TToolbar::TToolbar(QWidget* parent) : QWidget(parent) {
     Bevel2 = MakeBevel(this, "Bevel2");
     Bevel5 = MakeBevel(this, "Bevel5");
     Bevel6 = MakeBevel(this, "Bevel6");
+    for (int k = 1; k < 9; ++k) setTabOrder(Button(kVisualOrder[k - 1]), Button(kVisualOrder[k]));
     LayOut();
-}
-
-TPictureButton* TToolbar::MakeButton(TToolbarPicture picture, const char* caption, const QString& name, QLabel*& label) {
-    QFont labelFont(QStringLiteral("Liberation Sans"));
-    labelFont.setPixelSize(12);
-    auto* button = new TPictureButton(this, ui::ToolbarPicture(picture, false));
-    button->SetHighlightPicture(ui::ToolbarPicture(picture, true));
-    button->setObjectName(QStringLiteral("Image") + name);
-    button->setAccessibleName(QString::fromUtf8(caption));
-    connect(button, &TPictureButton::hovered, button, &TPictureButton::Highlight);
-    label = new QLabel(QString::fromUtf8(caption), this);
-    label->setObjectName(QStringLiteral("Label") + name);
-    label->setFont(labelFont);
-    label->setStyleSheet(QStringLiteral("QLabel { color: rgb(100,100,100); } QLabel:disabled { color: rgb(175,185,198); }"));
-    label->adjustSize();
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return button;
 }
 
 void TToolbar::SetExamMode(bool exam) {
@@ -116,6 +129,8 @@ void TToolbar::LayOut() {
     for (int i = 0; i < 9; ++i) CentreOverLabel(Buttons[i], Labels[i], i == 8 ? 3 : 0);
     for (int i = 0; i < 2; ++i) CentreOverLabel(ExamButtons[i], ExamLabels[i]);
 }
+
+TPictureButton* TToolbar::LastButton() const { return Button(kVisualOrder[8]); }
 
 void TToolbar::RestorePictures() {
     for (TPictureButton* button : Buttons) button->Unhighlight();

@@ -10,7 +10,8 @@ class QLabel;
 class TPictureButton;
 
 // The toolbar of the main window: picture buttons with their labels and
-// separators over the gradient picture ImageFon1.
+// separators over the gradient picture ImageFon1. Every button has its
+// keys, named in its tooltip, and Tab takes them from left to right.
 class TToolbar : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
     // Button n (1 … 9) and its label, as ImageAn and LabelAn.
     TPictureButton* Button(int n) const { return Buttons[n - 1]; }
     QLabel* Label(int n) const { return Labels[n - 1]; }
+    // The last button Tab reaches on the toolbar.
+    TPictureButton* LastButton() const;
 
     // The exam buttons "Новый экзамен" (1) and "Подготовка" (2), as ImageBn and LabelBn.
     TPictureButton* ExamButton(int n) const { return ExamButtons[n - 1]; }
@@ -43,7 +46,6 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
-    TPictureButton* MakeButton(ui::TToolbarPicture picture, const char* caption, const QString& name, QLabel*& label);
     void CentreOverLabel(TPictureButton* button, const QLabel* label, int shift = 0);
 
     std::array<TPictureButton*, 9> Buttons{};

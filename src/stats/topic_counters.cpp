@@ -8,3 +8,9 @@ void TTopicCounters::Count(std::size_t topic, bool right) {
 void TTopicCounters::Zero() {
     for (auto& counter : Counters_) counter = TTopicCounter{};
 }
+
+void TTopicCounters::Add(std::size_t topic, const TTopicCounter& counts) {
+    if (topic >= Counters_.size()) return;
+    Counters_[topic].Right += counts.Right;
+    Counters_[topic].Wrong += counts.Wrong;
+}

@@ -4,7 +4,8 @@
 #include <vector>
 
 // Right and wrong training verdicts per topic, in the order of the
-// catalogue's flat topic list; they live in memory until a save empties them.
+// catalogue's flat topic list. The trainer keeps them in the progress file
+// between runs; a save of the statistics empties them.
 struct TTopicCounter {
     std::int32_t Right = 0;
     std::int32_t Wrong = 0;
@@ -19,6 +20,8 @@ public:
 
     // A verdict for a topic outside the table is not counted.
     void Count(std::size_t topic, bool right);
+    // Adds counts read back from the progress file.
+    void Add(std::size_t topic, const TTopicCounter& counts);
     void Zero();
 
 private:

@@ -1,7 +1,9 @@
 #include "widgets/picture_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 QPixmap Greyed(const QPixmap& picture) {
@@ -21,6 +23,9 @@ TPictureButton::TPictureButton(QWidget* parent, const QPixmap& normal, const QPi
     : QWidget(parent) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    // A click keeps the focus where it was (an entry field keeps its text
+    // and caret); only Tab brings it here.
+    setFocusPolicy(Qt::TabFocus);
     SetPictures(normal, disabled);
 }
 
@@ -64,9 +69,42 @@ void TPictureButton::Click() {
     if (isEnabled()) emit released();
 }
 
+void TPictureButton::SetShortcut(const QKeySequence& keys) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, &TPictureButton::Click);
+    setToolTip(QStringLiteral("%1 (%2)").arg(accessibleName(), keys.toString(QKeySequence::NativeText)));
+}
+
 void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Current());
+    if (!hasFocus()) return;
+    painter.setPen(QPen(QColor(40, 60, 140), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TPictureButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
+        Click();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPictureButton::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPictureButton::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TPictureButton::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <QKeySequence>
 #include <QPixmap>
 #include <QWidget>
 
 // A command button that is a picture: it moves 2 pixels right and down while
 // pressed and back on release, and the command runs on release. A toolbar
 // button also shows a larger, highlighted picture under the pointer.
+// Tab reaches it; Space or Enter runs it as a release does.
 class TPictureButton : public QWidget {
     Q_OBJECT
 public:
@@ -19,8 +21,12 @@ public:
     void Unhighlight();
     bool Highlighted() const { return Highlighted_; }
 
-    // Runs the command as a release inside the button would (tests).
+    // Runs the command as a release inside the button would.
     void Click();
+
+    // The keys run the command anywhere in the button's window while it is
+    // shown; the tooltip names the command and its keys.
+    void SetShortcut(const QKeySequence& keys);
 
 signals:
     void hovered();
@@ -31,6 +37,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,3 +1,4 @@
+#include "answer/answer_verdict.h"
 #include "answer/qt/answer_check.h"
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/picture_control.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
 #include <QtTest>
@@ -129,7 +131,6 @@ private slots:
         QTest::newRow("pairs right") << int(akPairs) << QStringList{"#<1/3>#", "2"} << true;
         QTest::newRow("pairs wrong") << int(akPairs) << QStringList{"2", "#<1/3>#"} << false;
         QTest::newRow("values with the point") << int(akValues) << QStringList{"0.333", "2"} << true;
-        QTest::newRow("unchecked") << int(akUnchecked) << QStringList{"essay", "x"} << true;
     }
 
     // The judging runs in the learners' locale, whose separator is ",".
@@ -164,6 +165,77 @@ private slots:
         QTest::keyClick(Panel->EntryFields()[1], Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(Target->Posted, 1);
+    }
+
+    // The fields stand in one column, their text at the panel's size.
+    void entryFieldsAtPanelSize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("14") << 14;
+        QTest::newRow("28") << 28;
+    }
+    void entryFieldsAtPanelSize() {
+        QFETCH(int, size);
+        Panel->SetFontSize(size);
+        Panel->SetTask(Records({{"x =", "1"}, {"длинная подпись поля =", "2"}}), akValues);
+        const auto& fields = Panel->EntryFields();
+        QCOMPARE(fields[0]->x(), fields[1]->x());
+        for (QLineEdit* field : fields) {
+            QCOMPARE(field->font().pointSize(), size);
+            QVERIFY(field->height() >= QFontMetrics(field->font()).height());
+        }
+        QVERIFY(fields[1]->y() >= fields[0]->geometry().bottom());
+    }
+
+    // Enter makes a new line in an essay; Ctrl+Enter submits it.
+    void essayTakesLines() {
+        Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+        QVERIFY(Panel->EntryFields().empty());
+        QCOMPARE(Panel->EssayFields().size(), std::size_t(1));
+        QPlainTextEdit* essay = Panel->EssayFields()[0];
+        QTest::keyClicks(essay, QStringLiteral("First line"));
+        QTest::keyClick(essay, Qt::Key_Return);
+        QTest::keyClicks(essay, QStringLiteral("second"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 0);
+        QCOMPARE(Panel->Model().Input().Entries[0], std::string("First line\nsecond"));
+        QVERIFY(!NeedsPreview(Panel->Model()));
+        QTest::keyClick(essay, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+        QVERIFY(Panel->IsCorrect(false));
+        Panel->SetFontSize(20);
+        QCOMPARE(Panel->EssayFields()[0]->toPlainText(), QStringLiteral("First line\nsecond"));
+    }
+
+    // The arrow keys move the choice without submitting it; Enter submits.
+    void choicesByKeys() {
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        Panel->SetTask(Records({{"один", "0"}, {"два", "1"}, {"три", "0"}}), akSingleChoice);
+        Panel->FocusFirstEntry();
+        QAbstractButton* first = Panel->OptionButtons()[0];
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Return); // nothing chosen yet
+        QTest::keyClick(first, Qt::Key_Up);
+        QCOMPARE(Panel->Model().Input().Selected, 0);
+        QTest::keyClick(first, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 0);
+        QCOMPARE(Panel->Model().Input().Selected, 2);
+        QVERIFY(Panel->OptionButtons()[2]->isChecked() && Panel->OptionButtons()[2]->hasFocus());
+        QTest::keyClick(Panel->OptionButtons()[2], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+
+        Panel->SetTask(Records({{"один", "1"}, {"два", "0"}}), akMultipleChoice);
+        Panel->FocusFirstEntry();
+        QTest::keyClick(Panel->OptionButtons()[0], Qt::Key_Space);
+        QVERIFY(Panel->Model().Input().Ticked[0]);
+        QTest::keyClick(Panel->OptionButtons()[0], Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 2);
     }
 
     void singleChoicePostsTheAnswer() {
@@ -216,6 +288,50 @@ private slots:
             QCOMPARE(Panel->PlaceControl(p)->y(), Panel->PlaceControl(p - 1)->geometry().bottom() + 2);
         Drag(*Panel, 0, 1);
         QVERIFY(!Panel->IsCorrect(true));
+    }
+
+    // Ordering by keys: Ctrl+Up and Ctrl+Down move the focused item, the
+    // focus going with it; Enter submits.
+    void orderingByKeys() {
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        Panel->SetTask(Records({{"первый", "1"}, {"второй", "2"}, {"третий", "3"}}), akOrdering);
+        Panel->FocusFirstEntry();
+        QVERIFY(Panel->PlaceControl(0)->hasFocus());
+        for (std::size_t p = 0; p < 3; ++p) {
+            std::size_t from = PlaceOfValue(*Panel, std::to_string(p + 1));
+            Panel->PlaceControl(from)->setFocus();
+            for (; from > p; --from) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), Panel->PlaceControl(p));
+        }
+        QVERIFY(Panel->IsCorrect(true));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // only the focus moves
+        QVERIFY(Panel->IsCorrect(true));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+    }
+
+    // Matching by keys: Space opens the category menu of the focused item.
+    void matchingByKeys() {
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        Panel->SetTask(Records({{"Гласные10", "1"}, {"Согласные10", "2"}, {"а11", "1"}, {"б11", "2"}}), akMatching);
+        const TAnswerModel& model = Panel->Model();
+        for (int k = 0; k < 2; ++k) {
+            Panel->FocusFirstEntry(); // the first item still in the left column
+            auto* item = qobject_cast<TPictureControl*>(QApplication::focusWidget());
+            QVERIFY(item && item->Place() < int(model.ItemCount()));
+            const int value = model.Answers().Answers[model.ItemRecord(model.ItemAt(std::size_t(item->Place())))].Value == "1" ? 1 : 2;
+            QTest::keyClick(item, Qt::Key_Space);
+            QVERIFY(Panel->CategoryMenu()->isVisible());
+            QAction* chosen = Panel->CategoryMenu()->actions()[model.Categories()[0].Number == value ? 0 : 1];
+            Panel->CategoryMenu()->hide();
+            chosen->trigger();
+            auto* moved = qobject_cast<TPictureControl*>(QApplication::focusWidget());
+            QVERIFY(moved && moved->Place() >= int(model.ItemCount()));
+        }
+        QVERIFY(Panel->IsCorrect(true));
     }
 
     void matchingByDraggingAndMenu() {
@@ -307,8 +423,13 @@ private slots:
         QCOMPARE(host.Counters()[1].Right + host.Counters()[1].Wrong, 0);
 
         QTimer::singleShot(100, [] {
-            if (auto* preview = qobject_cast<TShowAnswerForm*>(QApplication::activeModalWidget()))
-                preview->findChild<TPictureButton*>("ButtonOK")->Click();
+            if (auto* preview = QApplication::activeModalWidget()) QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        RunAnswerCheck(*Panel, host);
+        QVERIFY(Feedback.empty());
+
+        QTimer::singleShot(100, [] {
+            if (auto* preview = QApplication::activeModalWidget()) QTest::keyClick(preview, Qt::Key_Return);
         });
         RunAnswerCheck(*Panel, host);
         QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Right});

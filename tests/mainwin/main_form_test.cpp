@@ -6,6 +6,7 @@
 #include "mainwin/data_directory.h"
 #include "mainwin/my_thread.h"
 #include "answer/qt/test_panel.h"
+#include "platform/text.h"
 #include "widgets/picture_button.h"
 
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -526,6 +529,185 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area, &wheel);
         QCOMPARE(bar->value(), 15);
+        // One step over the tab strip too: the window sees the wheel once.
+        auto* tabs = trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        QWheelEvent overTabs(QPointF(10, 10), tabs->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &overTabs);
+        QCOMPARE(bar->value(), 30);
+        QCOMPARE(tabs->currentIndex(), 2);
+    }
+
+    // Tab reaches every enabled command and the answer, never the tab
+    // strip; no key or wheel on the way opens "Решение".
+    void keyboardNeverOpensTheSolution() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TMainForm& form = trainer.Form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* tabs = form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        QSet<QString> reached;
+        for (int k = 0; k < 40; ++k) {
+            QTest::keyClick(KeyTarget(&form), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && focus != tabs);
+            reached.insert(focus->objectName());
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(focus, key);
+            QCOMPARE(tabs->currentIndex(), 0);
+        }
+        for (const char* name : {"ImageA1", "ImageA2", "ImageA3", "ImageA5", "ImageA7", "ImageA8", "ImageA9", "ImageAnswer"})
+            QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+        QVERIFY(reached.contains(form.AnswerPanel().EntryFields()[0]->objectName()));
+        QWheelEvent wheel(QPointF(20, 10), tabs->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &wheel);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+        QTest::keyClick(&form, Qt::Key_2, Qt::ControlModifier); // the solution's own keys
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    void commandsHaveKeysInTheirTooltips_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("topic") << "ImageA1" << "Ctrl+T";
+        QTest::newRow("new task") << "ImageA2" << "Ctrl+N";
+        QTest::newRow("settings") << "ImageA3" << "Ctrl+,";
+        QTest::newRow("print") << "ImageA4" << "Ctrl+P";
+        QTest::newRow("statistics") << "ImageA5" << "Ctrl+I";
+        QTest::newRow("exam") << "ImageA6" << "Ctrl+E";
+        QTest::newRow("help") << "ImageA7" << "F1";
+        QTest::newRow("about") << "ImageA8" << "Shift+F1";
+        QTest::newRow("exit") << "ImageA9" << "Ctrl+Q";
+        QTest::newRow("answer") << "ImageAnswer" << "Ctrl+Return";
+    }
+    void commandsHaveKeysInTheirTooltips() {
+        QFETCH(QString, button);
+        QFETCH(QString, keys);
+        TTrainer trainer;
+        auto* command = trainer.Form.findChild<TPictureButton*>(button);
+        QCOMPARE(command->toolTip(), command->accessibleName() + QStringLiteral(" (") + keys + QLatin1Char(')'));
+    }
+
+    // A task by keyboard alone: its keys choose the topic, Enter answers, the
+    // focus then waits on "Новая задача" and the answer tab keeps the verdict.
+    void taskByKeyboardAlone() {
+        TTrainer trainer;
+        TMainForm& form = trainer.Form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const int node = trainer.NodeOf(QStringLiteral("B01"));
+        QTimer::singleShot(0, &trainer.Topics, [&] {
+            trainer.Topics.Highlight(node);
+            trainer.Topics.Confirm();
+        });
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        form.WaitForWorker();
+        QVERIFY(form.TaskGenerated());
+        QLineEdit* field = form.AnswerPanel().EntryFields()[0];
+        QVERIFY(field->hasFocus());
+        TEngineAnswer expected;
+        form.Engine().BuildAnswers(expected);
+        QTest::keyClicks(field, Utf(expected.Answers[0].Value));
+        QTest::keyClick(field, Qt::Key_Return);
+        const std::size_t topic = static_cast<std::size_t>(form.TopicIndex());
+        QTRY_COMPARE(form.Counters()[topic].Right, 1);
+        // The window's focus, which it has again once the feedback has gone.
+        QCOMPARE(form.focusWidget(), form.findChild<QWidget*>(QStringLiteral("ImageA2")));
+        QCOMPARE(form.AnswerPanel().Kind(), ModeTextOnly);
+        QVERIFY(Utf(form.AnswerPanel().Model().Text()).contains(QString::fromUtf8("Ответ верный")));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StatusScore"))->text(), QString::fromUtf8("Верно: 1 из 1"));
+
+        form.activateWindow(); // no window manager here gives it back
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return); // "Новая задача"
+        form.WaitForWorker();
+        field = form.AnswerPanel().EntryFields()[0];
+        QCOMPARE(form.focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("-1"));
+        QTest::keyClick(&form, Qt::Key_Return, Qt::ControlModifier); // "Принять ответ"
+        QTRY_COMPARE(form.Counters()[topic].Wrong, 1);
+        QCOMPARE(form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 1);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StatusScore"))->text(), QString::fromUtf8("Верно: 1 из 2"));
+        form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->setCurrentIndex(0);
+        QVERIFY(Utf(form.AnswerPanel().Model().Text()).contains(QString::fromUtf8("«Решение»")));
+    }
+
+    // A long statement scrolls under the answer tab; a bar's arrow moves a line.
+    void statementScrolls() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TViewFormula* task = trainer.Form.TaskView();
+        std::string text;
+        for (int line = 0; line < 40; ++line) text += platform::Cp("Строка условия\r\n");
+        task->SetText(text);
+        QScrollBar* bar = task->Scroll().Vertical();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->singleStep() >= 15);
+        QTest::keyClick(&trainer.Form, Qt::Key_Down);
+        QCOMPARE(bar->value(), 15);
+        QTest::keyClick(&trainer.Form, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(&trainer.Form, Qt::Key_Home);
+        QWidget* area = task->PictureArea();
+        QWheelEvent wheel(QPointF(10, 10), area->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &wheel);
+        QCOMPARE(bar->value(), 15);
+        // In an entry field the arrows move the caret, not the statement.
+        trainer.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer.Form));
+        QLineEdit* field = trainer.Form.AnswerPanel().EntryFields()[0];
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(bar->value(), 15);
+        QTest::keyClick(field, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), std::min(bar->maximum(), 15 + task->PictureHeight() - 20));
+    }
+
+    // Closing the trainer loses nothing: the counters and the day's history
+    // come back in the next run.
+    void progressSurvivesClosing() {
+        std::size_t topic = 0;
+        {
+            TTrainer trainer;
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+            topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+            QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("-1"));
+            QTest::keyClick(trainer.Form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
+            QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        }
+        TTrainer trainer;
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        QCOMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        QCOMPARE(trainer.Form.Counters()[topic].Right, 0);
+        QFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/math-history.txt"));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        QVERIFY(history.readAll().contains(QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\tB01\t0\t1"));
+    }
+
+    // A damaged progress file is set aside with a message; the start goes on.
+    void damagedProgressIsSetAside() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        QFile progress(folder + QStringLiteral("/math-progress.txt"));
+        QVERIFY(progress.open(QIODevice::WriteOnly));
+        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n");
+        progress.close();
+        TTrainer trainer;
+        QVERIFY(trainer.Form.isVisible());
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён")));
+        const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder + QLatin1Char('/') + aside[0]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n"));
+        QVERIFY(!QFile::exists(progress.fileName()));
+        for (std::size_t k = 0; k < trainer.Form.Counters().Size(); ++k)
+            QCOMPARE(trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong, 0);
     }
 
     void missingCatalogueEndsStart() {

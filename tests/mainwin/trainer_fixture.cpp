@@ -29,6 +29,7 @@ std::string Cp(const QString& text) { return platform::FromUtf8(text.toStdString
 
 TTrainerTestBase::TTrainerTestBase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
+    qputenv("XDG_DATA_HOME", UserDataDir.path().toLocal8Bit());
     TMainForm::LogoMilliseconds = 0;
     ui::SetMessageSink([this](const QString& text, const QString& caption, ui::TMessageIcon icon) {
         Messages.push_back({text, caption, icon});
@@ -40,6 +41,8 @@ TTrainerTestBase::~TTrainerTestBase() { ui::SetMessageSink({}); }
 void TTrainerTestBase::ClearSettings() {
     QSettings settings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin"));
     settings.clear();
+    QDir(UserDataDir.path()).removeRecursively();
+    QDir().mkpath(UserDataDir.path());
 }
 
 void TTrainerTestBase::StartFresh() {

@@ -22,6 +22,7 @@ public:
     QString UseDataTreeCopy(const QString& subject = QStringLiteral("math"));
     // A fresh copy of any data tree, made the data directory.
     QString UseCopyOf(const QString& tree);
+    // Also empties the user's data folder, so no progress is left.
     void ClearSettings();
     // No settings, no messages, a fresh copy of the math tree.
     void StartFresh();
@@ -34,6 +35,7 @@ public:
 
 private:
     QTemporaryDir SettingsDir;
+    QTemporaryDir UserDataDir; // the progress files
     std::vector<std::unique_ptr<QTemporaryDir>> DataDirs;
 };
 

@@ -2,7 +2,9 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
+#include "stats/progress_file.h"
 #include "stats/qt/stat_form.h"
+#include "stats/qt/stat_history_chart.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -154,6 +156,24 @@ private slots:
         QCOMPARE(Messages[0].first, QString::fromUtf8("Нет доступа для записи файла статистики !"));
         QCOMPARE(form.Rows().size(), std::size_t(2));
         QVERIFY(!form.Saved());
+    }
+
+    // The chart over time shows the latest days that fit, oldest first.
+    void historyShowsTheLatestDays() {
+        TStatForm form(nullptr);
+        TProgressHistory history;
+        for (int day = 1; day <= 28; ++day) {
+            const std::string date = QDate(2026, 11, day).toString(Qt::ISODate).toStdString();
+            for (int k = 0; k < day; ++k) history.Count(date, "A01", k % 3 != 0);
+        }
+        form.SetHistory(history);
+        const auto* chart = form.findChild<TStatHistoryChart*>("StatHistoryChart");
+        const auto shown = chart->ShownDays();
+        QVERIFY(!shown.empty() && shown.size() < 28);
+        QCOMPARE(shown.back().Date, std::string("2026-11-28"));
+        QCOMPARE(shown.back().Right + shown.back().Wrong, 28);
+        QVERIFY(chart->geometry().bottom() < form.findChild<QWidget*>("ButtonOpen")->y());
+        QVERIFY(chart->geometry().top() > form.findChild<QWidget*>("ScrollBox1")->geometry().bottom());
     }
 };
 

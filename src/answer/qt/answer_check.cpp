@@ -1,5 +1,6 @@
 #include "answer/qt/answer_check.h"
 
+#include "answer/answer_summary.h"
 #include "answer/answer_verdict.h"
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/show_answer_form.h"
@@ -29,9 +30,11 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     const bool right = outcome == TOutcome::Right;
     const bool exam = host.ExamMode();
     ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : TFeedback::Wrong, host.HostWindow());
+    const std::string summary = VerdictSummary(panel.Model(), right);
     panel.Clear();
     if (!right) host.ShowSolutionTab();
     if (!exam && host.TopicIndex() >= 0) host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);
     if (right) host.EnableAnswering(false);
     host.ExamVerdict(platform::Cp(right ? "верно" : "неверно"));
+    host.VerdictGiven(right, summary);
 }

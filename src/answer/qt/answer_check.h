@@ -31,6 +31,9 @@ public:
     virtual void ExamVerdict(const std::string& verdictWord) = 0;
     // Messages other than verdicts and input errors.
     virtual void ShowGeneralError(const std::string& message) = 0;
+    // Last step of a verdict, with the learner's answer and the verdict as
+    // markup (VerdictSummary) for the answer tab to keep.
+    virtual void VerdictGiven(bool /*right*/, const std::string& /*summary*/) {}
 };
 
 // The answer check on the current task: the main window runs it for the
@@ -41,7 +44,8 @@ void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host);
 
 // The outcome handler: a verdict shows its feedback window, clears the
 // panel, counts it in training, disables answering (after a wrong training
-// answer by showing the solution) and informs the exam; an input error
+// answer by showing the solution), informs the exam and ends with
+// VerdictGiven; an input error
 // warns and keeps the entries; any other message goes to the general error
 // display.
 void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host);

@@ -10,14 +10,29 @@ void TPictureControl::SetPicture(const QImage& picture) {
     update();
 }
 
+// An item is also a stop of Tab, so it can be moved by keys.
 void TPictureControl::SetDraggable(bool on) {
     Draggable_ = on;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TPictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, Picture_);
+    if (!hasFocus()) return;
+    painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void TPictureControl::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPictureControl::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TPictureControl::mousePressEvent(QMouseEvent* event) {

@@ -13,7 +13,7 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return Picture_; }
     int Place() const { return Place_; }
-    // Items can be dragged: the hand cursor shows it.
+    // Items can be dragged: the hand cursor shows it, and Tab reaches them.
     void SetDraggable(bool on);
     bool Draggable() const { return Draggable_; }
 
@@ -30,6 +30,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage Picture_;

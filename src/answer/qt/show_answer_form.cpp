@@ -8,6 +8,7 @@
 #include "platform/error.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 
 TShowAnswerForm::TShowAnswerForm(QWidget* parent, int fontSize) : QDialog(parent) {
     setObjectName("ShowAnswerForm");
@@ -41,14 +42,28 @@ TShowAnswerForm::TShowAnswerForm(QWidget* parent, int fontSize) : QDialog(parent
     auto* cancel = new TPictureButton(this, ui::DialogButtonPicture(QString::fromUtf8("Отмена")));
     cancel->setObjectName("ButtonCancel");
     cancel->move(305, 242);
-    connect(ok, &TPictureButton::released, this, [this] {
-        Confirmed_ = true;
-        accept();
-    });
+    ok->setAccessibleName("OK");
+    cancel->setAccessibleName(QString::fromUtf8("Отмена"));
+    connect(ok, &TPictureButton::released, this, &TShowAnswerForm::Confirm);
     connect(cancel, &TPictureButton::released, this, &QDialog::reject);
 }
 
 TShowAnswerForm::~TShowAnswerForm() = default;
+
+void TShowAnswerForm::Confirm() {
+    Confirmed_ = true;
+    accept();
+}
+
+// Enter confirms (on a button Tab has reached, that button runs instead);
+// Escape cancels as in every dialog.
+void TShowAnswerForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Confirm();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void TShowAnswerForm::SetPreview(const std::string& previewText) {
     Confirmed_ = false;

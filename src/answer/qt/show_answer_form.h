@@ -6,7 +6,8 @@
 class TViewFormula;
 
 // "Предварительный просмотр ответа": shows the learner's entries as formulas
-// before they are judged; OK confirms, "Отмена" only closes.
+// before they are judged; OK or Enter confirms, "Отмена" or Escape only
+// closes.
 class TShowAnswerForm : public QDialog {
     Q_OBJECT
 public:
@@ -18,7 +19,12 @@ public:
     bool Confirmed() const { return Confirmed_; }
     TViewFormula& View() { return *View_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void Confirm();
+
     std::unique_ptr<TViewFormula> View_;
     bool Confirmed_ = false;
 };

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <algorithm>
@@ -30,6 +32,11 @@ QString Utf(const std::string& cp1251) { return QString::fromStdString(platform:
 QString ControlFontFamily(int fontSize) {
     return QString::fromLatin1(fontSize > 13 ? "Microsoft Sans Serif" : "Times New Roman");
 }
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// An essay field: some lines high.
+constexpr int kEssayLines = 8;
 
 // An ordering item: outlined, the rendering 4 pixels in.
 QImage OutlinedItem(const QImage& rendering, int width) {
@@ -103,8 +110,19 @@ void TTestPanel::SetFontSize(int size) {
     if (Model_.Kind() != ModeTextOnly) RestoreInput(saved);
 }
 
+// Typed kinds: the first field. Choices: the chosen option or the first,
+// so the arrow keys and Enter work at once.
 void TTestPanel::FocusFirstEntry() {
-    if (IsTypedKind(Model_.Kind()) && !Entries_.empty()) Entries_.front()->setFocus();
+    if (!Essays_.empty()) Essays_.front()->setFocus();
+    if (!Entries_.empty()) Entries_.front()->setFocus();
+    for (TPictureControl* place : Places_)
+        if (place->Draggable()) {
+            place->setFocus();
+            return;
+        }
+    if (Buttons_.empty()) return;
+    const int selected = Model_.Input().Selected;
+    Buttons_[selected >= 0 ? static_cast<std::size_t>(selected) : 0]->setFocus();
 }
 
 void TTestPanel::RestoreInput(const TAnswerInput& input) {
@@ -124,6 +142,9 @@ void TTestPanel::Build() {
         connect(place, &TPictureControl::dragMoved, this, [this](TPictureControl*, QPoint p) { DragMoved(p); });
         connect(place, &TPictureControl::leftReleased, this, &TTestPanel::DragEnded);
         connect(place, &TPictureControl::rightReleased, this, &TTestPanel::MenuRequested);
+        place->installEventFilter(this);
+        place->setToolTip(QString::fromUtf8(Model_.Kind() == akOrdering ? "Переставить: Ctrl+↑, Ctrl+↓"
+                                                                         : "Выбрать группу: пробел или правая кнопка"));
     }
     for (QWidget* control : Controls_) control->show();
     ShowInput();
@@ -134,6 +155,7 @@ void TTestPanel::DestroyControls() {
     for (QWidget* control : Controls_) delete control;
     Controls_.clear();
     Entries_.clear();
+    Essays_.clear();
     Buttons_.clear();
     OptionPictures_.clear();
     OptionImages_.clear();
@@ -159,26 +181,68 @@ void TTestPanel::BuildTextOnly() {
     Controls_.push_back(picture);
 }
 
+// The fields stand in one column right of the widest prompt, their text at
+// the panel's size.
 void TTestPanel::BuildEntries() {
-    int y = 7;
     const auto& records = Model_.Answers().Answers;
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::vector<TPictureControl*> prompts;
+    int promptsWidth = 0;
+    for (const auto& record : records) {
         auto* prompt = new TPictureControl(this);
-        prompt->SetPicture(Renderer_.Render(records[i].Text));
+        prompt->SetPicture(Renderer_.Render(record.Text));
+        promptsWidth = std::max(promptsWidth, prompt->Picture().width());
+        prompts.push_back(prompt);
+    }
+    const QFont font(ControlFontFamily(FontSize_), FontSize_);
+    const int lineHeight = QFontMetrics(font).height();
+    int y = 7;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        TPictureControl* prompt = prompts[i];
         const int w = prompt->Picture().width(), h = prompt->Picture().height();
         prompt->setGeometry(10, y, w, h);
-        auto* field = new QLineEdit(this);
-        const int fieldHeight = static_cast<int>(h * 0.6);
-        field->setGeometry(w + 15, y + h / 2 - fieldHeight / 2, FontSize_ * 300 / 14, fieldHeight);
-        field->setFont(QFont(ControlFontFamily(FontSize_), static_cast<int>(FontSize_ * 0.6)));
-        field->setStyleSheet("QLineEdit { color: black; }");
-        connect(field, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
-        connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+        const bool essay = Model_.Kind() == akUnchecked;
+        QWidget* field = essay ? MakeEssayField(i, font) : MakeEntryField(i, font);
+        const int areaWidth = parentWidget() ? parentWidget()->width() : 0;
+        if (essay) {
+            // An essay is written under its prompt, across the answer area.
+            field->setGeometry(10, y + h + 5, std::max(areaWidth - 30, FontSize_ * 300 / 14),
+                               lineHeight * kEssayLines + 10);
+        } else {
+            // At a large size a field keeps within the answer area.
+            const int fieldHeight = std::max(static_cast<int>(h * 0.6), lineHeight + 8);
+            const int room = areaWidth - promptsWidth - 35;
+            const int fieldWidth = std::max(std::min(FontSize_ * 300 / 14, room), FontSize_ * 150 / 14);
+            field->setGeometry(promptsWidth + 15, std::max(y, y + h / 2 - fieldHeight / 2), fieldWidth, fieldHeight);
+        }
         Controls_.insert(Controls_.end(), {prompt, field});
-        Entries_.push_back(field);
-        y += h + 5;
+        y = std::max(y + h, field->geometry().bottom() + 1) + 5;
     }
+}
+
+// Enter in a value field submits.
+QWidget* TTestPanel::MakeEntryField(std::size_t i, const QFont& font) {
+    auto* field = new QLineEdit(this);
+    field->setFont(font);
+    field->setStyleSheet("QLineEdit { color: black; }");
+    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
+    connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+    Entries_.push_back(field);
+    return field;
+}
+
+// Enter makes a new line in an essay; Ctrl+Enter (or the answer button)
+// submits, and Tab moves on.
+QWidget* TTestPanel::MakeEssayField(std::size_t i, const QFont& font) {
+    auto* field = new QPlainTextEdit(this);
+    field->setObjectName("Essay");
+    field->setFont(font);
+    field->setTabChangesFocus(true);
+    field->setStyleSheet("QPlainTextEdit { color: black; background: white; }");
+    connect(field, &QPlainTextEdit::textChanged, this,
+            [this, i, field] { Model_.SetEntry(i, TypedText(field->toPlainText())); });
+    field->installEventFilter(this);
+    Essays_.push_back(field);
+    return field;
 }
 
 void TTestPanel::BuildOptions() {
@@ -205,6 +269,7 @@ void TTestPanel::BuildOptions() {
         connect(picture, &TPictureControl::clicked, this, [this, j] { OptionPictureClicked(j); });
         QAbstractButton* button = single ? static_cast<QAbstractButton*>(new QRadioButton(this))
                                          : static_cast<QAbstractButton*>(new QCheckBox(this));
+        button->installEventFilter(this);
         button->setGeometry(stacked ? 10 : x, stacked ? y + halfLines[j] + 4 : 25, 20, 20);
         if (single)
             connect(button, &QAbstractButton::clicked, this, [this, j] { RadioClicked(j); });
@@ -311,10 +376,78 @@ void TTestPanel::BuildMatching() {
     }
 }
 
+// Keys of the choices and the essay. The arrow keys move the choice
+// between radio options without submitting it; Enter then submits, as it
+// submits ticked boxes. Ctrl+Enter submits an essay.
+bool TTestPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (std::find(Essays_.begin(), Essays_.end(), watched) != Essays_.end()) {
+        if (!IsEnter(key) || !(key->modifiers() & Qt::ControlModifier)) return false;
+        PostAnswerNow();
+        return true;
+    }
+    const auto place = std::find(Places_.begin(), Places_.end(), watched);
+    if (place != Places_.end()) return PlaceKey(static_cast<std::size_t>(place - Places_.begin()), key);
+    const auto button = std::find(Buttons_.begin(), Buttons_.end(), watched);
+    if (button == Buttons_.end()) return QWidget::eventFilter(watched, event);
+    const auto option = static_cast<std::size_t>(button - Buttons_.begin());
+    if (IsEnter(key)) {
+        if (Model_.Kind() == akMultipleChoice || Model_.Input().Selected >= 0) PostAnswerNow();
+        return true;
+    }
+    if (Model_.Kind() != akSingleChoice) return false;
+    const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                     : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1
+                                                                              : 0;
+    if (step == 0) return false;
+    const int count = static_cast<int>(Buttons_.size());
+    const int from = Model_.Input().Selected >= 0 ? Model_.Input().Selected : static_cast<int>(option) - step;
+    MoveChoice(static_cast<std::size_t>(std::clamp(from + step, 0, count - 1)));
+    return true;
+}
+
+// Items by keys. Ordering: Up and Down go from item to item, with Ctrl they
+// move the item up or down. Matching: Space or the menu key opens the
+// category menu of the item. Enter submits in both.
+bool TTestPanel::PlaceKey(std::size_t place, const QKeyEvent* key) {
+    if (IsEnter(key) && !(key->modifiers() & Qt::ControlModifier)) {
+        PostAnswerNow();
+        return true;
+    }
+    if (Model_.Kind() == akMatching) {
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Menu) return false;
+        TPictureControl* control = Places_[place];
+        MenuRequested(control, control->mapToGlobal(QPoint(0, control->height())));
+        return true;
+    }
+    const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+    const int target = static_cast<int>(place) + step;
+    if (step == 0 || target < 0 || target >= static_cast<int>(Places_.size())) return step != 0;
+    if (key->modifiers() & Qt::ControlModifier) {
+        const TGuard guard(Idle_);
+        Model_.Exchange(place, static_cast<std::size_t>(target));
+        ShowPlaces();
+    }
+    Places_[static_cast<std::size_t>(target)]->setFocus();
+    return true;
+}
+
+void TTestPanel::MoveChoice(std::size_t option) {
+    const TGuard guard(Idle_);
+    if (Highlighted_ >= 0) ShowOption(static_cast<std::size_t>(Highlighted_), false);
+    Buttons_[option]->setChecked(true);
+    Buttons_[option]->setFocus();
+    ShowOption(option, true);
+    Highlighted_ = static_cast<int>(option);
+    Model_.Select(Highlighted_);
+}
+
 void TTestPanel::ShowInput() {
     const TAnswerInput& input = Model_.Input();
     for (std::size_t i = 0; i < Entries_.size(); ++i)
         Entries_[i]->setText(Utf(input.Entries[i]));
+    for (std::size_t i = 0; i < Essays_.size(); ++i) Essays_[i]->setPlainText(Utf(input.Entries[i]));
     if (Model_.Kind() == akSingleChoice) {
         // setChecked emits no click: a restored choice is not submitted again.
         for (std::size_t j = 0; j < Buttons_.size(); ++j) {
@@ -367,11 +500,7 @@ void TTestPanel::PostAnswerNow() {
 }
 
 void TTestPanel::RadioClicked(std::size_t option) {
-    const TGuard guard(Idle_);
-    if (Highlighted_ >= 0) ShowOption(static_cast<std::size_t>(Highlighted_), false);
-    ShowOption(option, true);
-    Highlighted_ = static_cast<int>(option);
-    Model_.Select(Highlighted_);
+    MoveChoice(option);
     PostAnswerNow();
 }
 
@@ -434,9 +563,15 @@ void TTestPanel::MenuRequested(TPictureControl* control, QPoint globalPos) {
     Menu_->popup(globalPos);
 }
 
+// A moved item keeps the focus that it had.
 void TTestPanel::CategoryChosen(int categoryNumber) {
     if (MenuTarget_ < 0) return;
     const TGuard guard(Idle_);
-    Model_.MoveToCategory(static_cast<std::size_t>(MenuTarget_), categoryNumber);
+    const auto from = static_cast<std::size_t>(MenuTarget_);
+    const int item = Model_.ItemAt(from);
+    const bool focused = Places_[from]->hasFocus();
+    Model_.MoveToCategory(from, categoryNumber);
     ShowPlaces();
+    for (std::size_t p = 0; p < Places_.size() && focused; ++p)
+        if (Model_.ItemAt(p) == item) Places_[p]->setFocus();
 }

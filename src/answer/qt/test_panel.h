@@ -12,7 +12,9 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QMenu;
+class QPlainTextEdit;
 class QScrollArea;
 class TPictureControl;
 
@@ -54,17 +56,24 @@ public:
 
     // The controls, for the check and for tests.
     const std::vector<QLineEdit*>& EntryFields() const { return Entries_; }
+    // Kind 3 (essays): multi-line fields instead of the value fields.
+    const std::vector<QPlainTextEdit*>& EssayFields() const { return Essays_; }
     const std::vector<QAbstractButton*>& OptionButtons() const { return Buttons_; }
     const std::vector<TPictureControl*>& OptionPictures() const { return OptionPictures_; }
     TPictureControl* PlaceControl(std::size_t place) const { return Places_.at(place); }
     const std::vector<QLabel*>& PositionLabels() const { return Labels_; }
     QMenu* CategoryMenu() const { return Menu_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TGuard;
 
     void Build();
     void BuildEntries();
+    QWidget* MakeEntryField(std::size_t i, const QFont& font);
+    QWidget* MakeEssayField(std::size_t i, const QFont& font);
     void BuildOptions();
     void BuildOrdering();
     void BuildMatching();
@@ -79,6 +88,9 @@ private:
     void PostAnswerNow();
 
     void RadioClicked(std::size_t option);
+    // Selects and highlights an option without submitting it.
+    void MoveChoice(std::size_t option);
+    bool PlaceKey(std::size_t place, const QKeyEvent* key);
     void OptionPictureClicked(std::size_t option);
     void BoxToggled(std::size_t option, bool ticked);
     void DragPressed(TPictureControl* control);
@@ -97,6 +109,7 @@ private:
 
     std::vector<QWidget*> Controls_; // everything built, destroyed by Clear
     std::vector<QLineEdit*> Entries_;
+    std::vector<QPlainTextEdit*> Essays_;
     std::vector<QAbstractButton*> Buttons_;
     std::vector<TPictureControl*> OptionPictures_;
     std::vector<std::pair<QImage, QImage>> OptionImages_; // normal, highlighted

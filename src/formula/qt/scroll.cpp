@@ -4,6 +4,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
+namespace {
+const int kMinLineStep = 15;
+}
+
 TScroll::TScroll(QWidget* window) : QObject(window) {
     HBar = new QScrollBar(Qt::Horizontal, window);
     VBar = new QScrollBar(Qt::Vertical, window);
@@ -11,10 +15,8 @@ TScroll::TScroll(QWidget* window) : QObject(window) {
     Filler->setAutoFillBackground(true);
     Filler->setPalette(QPalette(QColor(238, 238, 238)));
     Filler->setFrameShape(QFrame::NoFrame);
-    for (QScrollBar* bar : {HBar, VBar}) {
-        bar->setSingleStep(1);
-        bar->setRange(0, 0);
-    }
+    for (QScrollBar* bar : {HBar, VBar}) bar->setRange(0, 0);
+    SetLineStep(0);
     HBar->hide();
     VBar->hide();
     Filler->hide();
@@ -26,6 +28,10 @@ void TScroll::SetViewportWidth(int width) { VW = width; Recompute(); }
 void TScroll::SetViewportHeight(int height) { VH = height; Recompute(); }
 void TScroll::SetContentWidth(int width) { CW = width; Recompute(); }
 void TScroll::SetContentHeight(int height) { CH = height; Recompute(); }
+
+void TScroll::SetLineStep(int pixels) {
+    for (QScrollBar* bar : {HBar, VBar}) bar->setSingleStep(std::max(kMinLineStep, pixels));
+}
 
 void TScroll::SetEnabled(bool on) {
     Enabled = on;

@@ -18,6 +18,8 @@ public:
     void SetViewportHeight(int height);
     void SetContentWidth(int width);
     void SetContentHeight(int height);
+    // What a bar's arrow moves: a line of the text, at least 15 pixels.
+    void SetLineStep(int pixels);
     // Off remembers which bars show and hides them; on shows them again.
     void SetEnabled(bool on);
 

@@ -57,6 +57,7 @@ void TViewFormula::SetText(const std::string& text) {
     OnUiThread([this] {
         Scroll_->SetContentWidth(Layout->ContentWidth());
         Scroll_->SetContentHeight(Layout->ContentHeight());
+        Scroll_->SetLineStep(Layout->Settings().FirstLineHeight);
         Scroll_->Horizontal()->setValue(0);
         Scroll_->Vertical()->setValue(0);
         ScrollX = ScrollY = 0;
@@ -82,6 +83,10 @@ int TViewFormula::PictureHeight() const { return Area->height(); }
 int TViewFormula::Left() const { return Area->x(); }
 int TViewFormula::Top() const { return Area->y(); }
 QWidget* TViewFormula::PictureArea() const { return Area; }
+
+bool TViewFormula::Owns(const QWidget* widget) const {
+    return widget == Area || widget == Scroll_->Horizontal() || widget == Scroll_->Vertical();
+}
 
 QImage TViewFormula::Picture() const { return Canvas->Image().copy(); }
 

@@ -81,6 +81,8 @@ public:
     void SetPictureWindow(TFormForPicture* window);
 
     TScroll& Scroll() { return *Scroll_; }
+    // The picture area or one of its bars (where the wheel lands).
+    bool Owns(const QWidget* widget) const;
     QWidget* PictureArea() const;
     // The picture as shown (tests and screenshots).
     QImage Picture() const;

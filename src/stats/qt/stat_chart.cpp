@@ -1,59 +1,71 @@
 #include "stats/qt/stat_chart.h"
 
 #include "platform/text.h"
+#include "stats/qt/chart_parts.h"
 
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
-const QColor kRightColor(0, 150, 60);
-const QColor kWrongColor(210, 40, 40);
-constexpr int kCodeWidth = 40;
-constexpr int kTitleHeight = 26;
-constexpr int kMaxBarHeight = 22;
+constexpr int kCodeWidth = 34;
+constexpr int kPercentWidth = 40;
+constexpr int kScaleHeight = 18;
+// The rows of the table start below the column heads; the title and the
+// legend use that band.
+constexpr int kTitleBand = 20;
 
 } // namespace
 
 TStatChart::TStatChart(QWidget* parent) : QWidget(parent) { setObjectName("StatChart"); }
 
-void TStatChart::SetRows(std::vector<TStatRow> rows) {
+void TStatChart::SetRows(std::vector<TStatRow> rows, std::vector<int> tops, int rowHeight) {
     Rows_ = std::move(rows);
+    Tops_ = std::move(tops);
+    RowHeight_ = rowHeight;
     update();
 }
 
 void TStatChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    painter.setFont(QFont("Arial", 9, QFont::Bold));
-    painter.drawText(QRect(0, 4, width(), kTitleHeight - 6), Qt::AlignCenter,
-                     QString::fromUtf8("Верно и неверно по темам"));
+    chart::DrawHead(painter, rect(), QString::fromUtf8("По темам"));
     if (Rows_.empty()) {
-        painter.setPen(QColor(150, 150, 150));
-        painter.setFont(QFont("Arial", 9));
-        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Ответов пока нет"));
+        chart::DrawEmpty(painter, rect(), QString::fromUtf8("Ответов пока нет"));
         return;
     }
+    int most = 1;
+    for (const TStatRow& row : Rows_) most = std::max(most, std::max(0, row.Right) + std::max(0, row.Wrong));
+    const auto [step, top] = chart::Scale(most);
+    const int left = kCodeWidth + 8, barSpace = width() - left - kPercentWidth - 6;
+    const int scaleTop = height() - kScaleHeight;
 
-    std::int64_t most = 1;
-    for (const TStatRow& row : Rows_) most = std::max<std::int64_t>(most, std::int64_t(row.Right) + row.Wrong);
-    const int rowHeight = std::min(kMaxBarHeight, (height() - kTitleHeight - 6) / static_cast<int>(Rows_.size()));
-    const int barSpace = width() - kCodeWidth - 12;
-    painter.setFont(QFont("Arial", std::clamp(rowHeight / 2, 5, 9)));
-    int y = kTitleHeight;
-    for (const TStatRow& row : Rows_) {
-        if (rowHeight < 2) break;
-        const QRect codeBox(6, y, kCodeWidth, rowHeight);
+    // The scale: a mark and its number at every step.
+    painter.setFont(chart::Font(7));
+    for (int value = 0; value <= top; value += step) {
+        const int x = left + barSpace * value / top;
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(x, kTitleBand, x, scaleTop);
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawText(QRect(x - 20, scaleTop, 40, kScaleHeight), Qt::AlignCenter, QString::number(value));
+    }
+
+    painter.setClipRect(QRect(1, kTitleBand, width() - 2, scaleTop - kTitleBand));
+    for (std::size_t r = 0; r < Rows_.size() && r < Tops_.size(); ++r) {
+        const TStatRow& row = Rows_[r];
+        const int y = Tops_[r];
+        const QRect line(0, y, width(), RowHeight_);
         painter.setPen(QColor(0, 0, 160));
-        painter.drawText(codeBox, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(platform::ToUtf8(row.Code)));
-        const int right = static_cast<int>(barSpace * std::max(0, row.Right) / most);
-        const int wrong = static_cast<int>(barSpace * std::max(0, row.Wrong) / most);
-        const int barTop = y + 2, barHeight = std::max(1, rowHeight - 4);
-        painter.fillRect(kCodeWidth + 6, barTop, right, barHeight, kRightColor);
-        painter.fillRect(kCodeWidth + 6 + right, barTop, wrong, barHeight, kWrongColor);
-        y += rowHeight;
+        painter.setFont(chart::Font(8, true));
+        painter.drawText(line.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         QString::fromStdString(platform::ToUtf8(row.Code)));
+        const int right = barSpace * std::max(0, row.Right) / top;
+        const int wrong = barSpace * std::max(0, row.Wrong) / top;
+        const int barTop = y + 3, barHeight = std::max(1, RowHeight_ - 6);
+        painter.fillRect(left, barTop, right, barHeight, chart::kRight);
+        painter.fillRect(left + right, barTop, wrong, barHeight, chart::kWrong);
+        painter.setPen(Qt::black);
+        painter.setFont(chart::Font(8));
+        painter.drawText(QRect(width() - kPercentWidth - 4, y, kPercentWidth, RowHeight_), Qt::AlignVCenter | Qt::AlignRight,
+                         chart::Percent(row.Right, row.Wrong));
     }
 }

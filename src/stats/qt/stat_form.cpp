@@ -5,11 +5,13 @@
 #include "platform/text.h"
 #include "stats/st1_file.h"
 #include "stats/qt/stat_chart.h"
+#include "stats/qt/stat_history_chart.h"
 #include "stats/qt/stat_window.h"
 
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -18,6 +20,7 @@ const QColor kRightColor(0, 128, 0);
 const QColor kWrongColor(255, 0, 0);
 constexpr int kBoxLeft = 16, kBoxTop = 32;
 constexpr int kChartWidth = 300, kChartGap = 12;
+constexpr int kHistoryHeight = 150;
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 
@@ -41,10 +44,14 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     }
 
     Chart_ = new TStatChart(this);
+    HistoryChart_ = new TStatHistoryChart(this);
+    connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
     Reset();
 }
+
+void TStatForm::SetHistory(const TProgressHistory& history) { HistoryChart_->SetDays(history.Days()); }
 
 void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std::move(dialog)); }
 
@@ -104,21 +111,36 @@ void TStatForm::LayOut(int lastTop) {
     }
     const QSize screenSize = screen()->availableGeometry().size();
     const int boxWidth = std::min(WidestName_ < 100 ? 320 : WidestName_ + 220, screenSize.width() - 50);
-    const int boxHeight = std::min(lastTop >= 220 ? lastTop + 30 : 250, screenSize.height() - 140);
+    // The chart over time takes its height off what the table may grow to.
+    const int boxHeight = std::min(lastTop >= 220 ? lastTop + 30 : 250, screenSize.height() - 140 - kHistoryHeight - 10);
     Box_->resize(boxWidth, boxHeight);
     // The rows fill the box; a bar appears only for what does not fit, so a
     // long list gets the vertical bar alone.
     BoxContent_->setMinimumSize(HeadWrong_->x() + HeadWrong_->width() + 10, lastTop + 30);
     Chart_->setGeometry(kBoxLeft + boxWidth + kChartGap, kBoxTop, kChartWidth, boxHeight);
-    Chart_->SetRows(Rows_);
+    AlignChartRows();
 
-    // The table's part of the window is laid out as if the chart were not there.
+    // The table's part of the window is laid out as if the charts were not there.
     const int tableWidth = boxWidth + 2 * kBoxLeft;
-    const int buttonTop = kBoxTop + boxHeight + 10;
+    const int historyTop = kBoxTop + boxHeight + 10;
+    HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
+    const int buttonTop = historyTop + kHistoryHeight + 10;
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
     PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
                      buttonTop);
     if (isVisible()) KeepStatWindowOnScreen(this);
+}
+
+void TStatForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    AlignChartRows(); // the table has its place in the box only now
+}
+
+// Each bar stands level with its row, also when the table scrolls.
+void TStatForm::AlignChartRows() {
+    std::vector<int> tops;
+    for (const auto& labels : RowLabels_) tops.push_back(labels[0]->mapTo(this, QPoint(0, 0)).y() - Chart_->y());
+    Chart_->SetRows(Rows_, tops, RowLabels_.empty() ? 16 : RowLabels_.front()[0]->height());
 }
 
 void TStatForm::Save() {

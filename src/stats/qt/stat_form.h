@@ -13,9 +13,12 @@ class QLabel;
 class QScrollArea;
 class TPictureButton;
 class TStatChart;
+class TStatHistoryChart;
+class TProgressHistory;
 
 // The training statistics window: one row per topic with counts, saved to
-// and opened from ".st1" files, with a chart of the rows beside the table.
+// and opened from ".st1" files, with a chart of the rows beside the table and
+// a chart of the answers per day under both.
 //
 // The main window creates it once and, for "Статистика" in training, calls
 // ShowTraining with its counters and one label per topic in catalogue order
@@ -34,6 +37,8 @@ public:
     void ShowTraining(TTopicCounters& counters, const std::vector<std::string>& labels, QWidget* mainWindow);
     // Lists the counters without showing the window.
     void Fill(const TTopicCounters& counters, const std::vector<std::string>& labels);
+    // The verdicts per day for the chart over time.
+    void SetHistory(const TProgressHistory& history);
 
     void Reset();
     // Ignored when the window holds 100 rows; the last row lays it out.
@@ -47,9 +52,13 @@ public:
 
     static void SetFileDialog(TFileDialog dialog);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void LayOut(int lastTop);
     QLabel* RowLabel(const QLabel* model, const std::string& text);
+    void AlignChartRows();
 
     QScrollArea* Box_;
     QWidget* BoxContent_;
@@ -60,6 +69,7 @@ private:
     TPictureButton* SaveButton_;
     TPictureButton* CloseButton_;
     TStatChart* Chart_;
+    TStatHistoryChart* HistoryChart_;
     std::vector<TStatRow> Rows_;
     std::vector<std::array<QLabel*, 4>> RowLabels_;
     int WidestName_ = 260;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 
@@ -29,6 +30,9 @@ QString AskStatFileName(QWidget* parent, bool save, const QString& extension) {
     if (const TStatFileDialog& dialog = Dialogs()[extension]) return dialog(parent, save);
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
+    // The dialog starts in the user's documents folder; the working directory
+    // stays the data tree.
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.%1)").arg(extension));
     dialog.setDefaultSuffix(extension);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

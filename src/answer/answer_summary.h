@@ -1,0 +1,9 @@
+#pragma once
+#include "answer/answer_model.h"
+
+#include <string>
+
+// What the answer tab keeps after a verdict, as markup: the learner's answer
+// and the verdict, and for a wrong answer where the solution is. Built from
+// the input before the panel is cleared.
+std::string VerdictSummary(const TAnswerModel& model, bool right);
