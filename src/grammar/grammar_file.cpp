@@ -17,7 +17,7 @@ std::string Part(const std::string& text, std::size_t from, std::size_t length) 
 int HeaderField(const std::string& text, std::size_t from, int limit) {
     const int value = ToInteger(Part(text, from, 2));
     if (value < 0 || value >= limit)
-        throw TError(platform::Cp("Неправильный заголовок правила '") + text.substr(0, 7) + "'");
+        throw TError(platform::Cp("Неправильный заголовок правила '") + platform::Excerpt(text.substr(0, 7)) + "'");
     return value;
 }
 
@@ -49,10 +49,16 @@ void TEngine::ClearRules() {
     }
 }
 
-void TEngine::LoadGrammar(const std::string& grammarFile) { LoadGrammarText(TCrypt(Keys_ ? *Keys_ : DataTreeKeys()).ReadBody(grammarFile)); }
+// The signature is checked, so that a file of other keys, or none, is
+// refused as such instead of being read as garbage.
+void TEngine::LoadGrammar(const std::string& grammarFile) {
+    LoadGrammarText(TCrypt(Keys_ ? *Keys_ : DataTreeKeys()).ReadVerified(grammarFile));
+}
 
 void TEngine::LoadGrammarText(const std::string& body) {
     ParsedCount = 0;
+    if (body.size() > MaxGrammarSize)
+        throw TError(platform::Cp("Файл задачи больше ") + std::to_string(MaxGrammarSize / 1024) + platform::Cp(" КБ."));
     std::string text = body;
     const auto star = text.find('*');
     if (star == std::string::npos) {
@@ -76,8 +82,10 @@ void TEngine::LoadGrammarText(const std::string& body) {
         start = cr + 2;
     }
     ParseRule(pending + text.substr(start));
-    // A grammar without rules must not show the previous grammar's.
-    if (ParsedCount == 0) ClearRules();
+    if (ParsedCount == 0) {
+        ClearRules(); // the previous grammar's task must not show
+        throw TError(platform::Cp("В файле задачи нет ни одного правила."));
+    }
 }
 
 void TEngine::ParseRule(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "widgets/message_box.h"
 #include "platform/error.h"
 #include "stats/qt/stat_form.h"
+#include "stats/st1_file.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     const QString data = FindDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir::setCurrent(data);
     platform::SetDataDirectory(data.toStdString());
+    // The file dialog starts in the data tree: a save cut short left its
+    // temporary file there.
+    RemoveStrayStatTemporaries(data.toStdString());
     app.setApplicationName(QStringLiteral("Orbelin"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallRussianStandardTexts(app);

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -78,12 +79,16 @@ TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key)
 }
 
 bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows, std::string_view key) {
-    return platform::WriteFileAtomically(hostPath, EncodeStatFile(rows, key));
+    if (!platform::WriteHostFileAtomically(hostPath, EncodeStatFile(rows, key))) return false;
+    RemoveStrayStatTemporaries(std::filesystem::path(hostPath).parent_path().string());
+    return true;
 }
+
+void RemoveStrayStatTemporaries(const std::string& hostDir) { platform::RemoveStrayTemporaries(hostDir, ".st1"); }
 
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key) {
     std::string bytes;
-    if (!platform::ReadFileBytes(hostPath, bytes)) bytes.clear();
+    if (!platform::ReadHostFileBytes(hostPath, bytes)) bytes.clear();
     return DecodeStatFile(bytes, key);
 }
 

@@ -25,8 +25,11 @@ struct TStatFileContents {
 TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key);
 
 // Writes through a temporary file, so a failed save leaves an existing file
-// whole. False when the file could not be written.
+// whole; the host path is written exactly as the learner chose it. False
+// when the file could not be written.
 bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows, std::string_view key);
+// Removes what saves cut short left in the folder ("*.st1.tmp").
+void RemoveStrayStatTemporaries(const std::string& hostDir);
 // A file that cannot be opened reads as empty, and so is malformed.
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key);
 
