@@ -49,10 +49,13 @@ void TEngine::ClearRules() {
     }
 }
 
-// The signature is checked, so that a file of other keys, or none, is
-// refused as such instead of being read as garbage.
+// The signature is checked, so that a file of other keys is refused as
+// such instead of being read as garbage; an empty file has no rules.
 void TEngine::LoadGrammar(const std::string& grammarFile) {
-    LoadGrammarText(TCrypt(Keys_ ? *Keys_ : DataTreeKeys()).ReadVerified(grammarFile));
+    const TCrypt crypt(Keys_ ? *Keys_ : DataTreeKeys());
+    const std::string header = crypt.ReadHeader(grammarFile);
+    if (!header.empty() && header != crypt.Signature()) throw TError(platform::Cp("Неправильный ключ"));
+    LoadGrammarText(crypt.ReadBody(grammarFile));
 }
 
 void TEngine::LoadGrammarText(const std::string& body) {

@@ -3,6 +3,7 @@
 #include "formula/qt/view_formula.h"
 #include "formula/qt/scroll.h"
 #include "grammar/crypt.h"
+#include "grammar/source.h"
 #include "mainwin/data_directory.h"
 #include "mainwin/my_thread.h"
 #include "answer/qt/test_panel.h"
@@ -366,6 +367,61 @@ private slots:
             QCOMPARE(message.Caption, QStringLiteral("Ошибка !"));
         }
         QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+    }
+
+    // A task whose generation or answer set fails leaves no answer of the
+    // task before it to give, and the failure is told.
+    void failedTaskLeavesNoAnswer_data() {
+        QTest::addColumn<QByteArray>("source"); // enciphered as a grammar unless raw
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unclosed quote") << QByteArray("0*\n0190001....task\n03*0001....\"x 1") << false
+                                        << QString::fromUtf8("Забыли \" ");
+        QTest::newRow("empty file") << QByteArray() << true << QString::fromUtf8("В файле задачи нет ни одного правила.");
+        QTest::newRow("other keys") << QByteArray(40, 'z') << true << QString::fromUtf8("Неправильный ключ");
+    }
+    void failedTaskLeavesNoAnswer() {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, raw);
+        QFETCH(QString, message);
+        const std::string file = raw ? source.toStdString() : EncipherSource(TCrypt(), source.toStdString());
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        auto* answer = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"));
+        QVERIFY(answer->isEnabled());
+        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        grammar.write(file.data(), static_cast<qint64>(file.size()));
+        grammar.close();
+        trainer.NewTask();
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, message);
+        QVERIFY(!answer->isEnabled());
+        QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+    }
+
+    // A stored window larger than the screen, or off it, comes back on it.
+    void restoredGeometryKeptToTheScreen_data() {
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("huge") << QRect(0, 0, 30000, 30000);
+        QTest::newRow("far right") << QRect(50000, 100, 900, 700);
+        QTest::newRow("above") << QRect(100, -20000, 900, 700);
+    }
+    void restoredGeometryKeptToTheScreen() {
+        QFETCH(QRect, stored);
+        CloseAt(QRect(100, 100, 900, 700));
+        {
+            QSettings settings = Stored();
+            settings.beginGroup(QStringLiteral("Environment/FormPropery/MainForm"));
+            settings.setValue(QStringLiteral("Left"), stored.x());
+            settings.setValue(QStringLiteral("Top"), stored.y());
+            settings.setValue(QStringLiteral("Width"), stored.width());
+            settings.setValue(QStringLiteral("Height"), stored.height());
+        }
+        TTrainer trainer;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(trainer.Form.width() <= screen.width() && trainer.Form.height() <= screen.height());
+        QVERIFY(screen.contains(trainer.Form.pos()));
     }
 
     void topicWithoutGrammars() {
