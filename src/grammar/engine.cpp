@@ -10,9 +10,10 @@
 
 namespace {
 
-// A rule whose text outgrows this after its references are replaced feeds
-// on itself, or on rules that double each other.
-constexpr std::size_t kMaxRuleText = 64 * 1024;
+// A rule's text, with its references replaced, is at most this long: the
+// longest shipped is about 1200 characters; a longer one feeds on itself,
+// doubles through other rules, or would hold the window while it is laid out.
+constexpr std::size_t kMaxRuleText = 16 * 1024;
 
 std::string InRule(const TRule& rule) { return platform::Cp("В правиле номер ") + std::to_string(rule.Number); }
 
@@ -65,12 +66,15 @@ private:
             const std::string number = out.substr(k + 2);
             out.resize(k);
             out += Referenced(rule, ToInteger(number));
-            if (out.size() > kMaxRuleText)
-                throw TError(InRule(rule) + platform::Cp(" текст со ссылками длиннее ") + std::to_string(kMaxRuleText) +
-                             platform::Cp(" знаков."));
+            if (out.size() > kMaxRuleText) TooLong(rule);
             k = k >= 2 ? k - 2 : 0;
         }
+        if (out.size() > kMaxRuleText) TooLong(rule);
         return out;
+    }
+
+    [[noreturn]] static void TooLong(const TRule& rule) {
+        throw TError(InRule(rule) + platform::Cp(" текст длиннее ") + std::to_string(kMaxRuleText) + platform::Cp(" знаков."));
     }
 
     const std::string& Referenced(const TRule& rule, int number) {

@@ -110,7 +110,8 @@ TEST_F(EngineTest, BoundsOfHostileGrammars) {
     for (int r = 10; r < 30; ++r)
         doubling += "\n" + std::to_string(r) + "00001....qq" + std::to_string(r + 1) + "qq" + std::to_string(r + 1);
     doubling += "\n3000001....xy";
-    EXPECT_EQ(Failure(doubling), "В правиле номер 14 текст со ссылками длиннее 65536 знаков.");
+    EXPECT_EQ(Failure(doubling), "В правиле номер 16 текст длиннее 16384 знаков.");
+    EXPECT_EQ(Failure("0*\n0190001...." + std::string(20000, 'x')), "В правиле номер 1 текст длиннее 16384 знаков.");
     EXPECT_EQ(Failure("0*\n0190001...." + std::string(TEngine::MaxGrammarSize, 'x')), "Файл задачи больше 256 КБ.");
     EXPECT_EQ(Failure("\x01\x02" + std::string(40, 'z') + "*\n0190001....a"),
               "'??zzzzzzzzzzzzzzzzzzzzzz...' is not a valid integer value");
