@@ -3,6 +3,7 @@
 #include "grammar/integer.h"
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -40,6 +41,10 @@ std::string UnescapeBody(const std::string& body) {
     return out;
 }
 
+[[noreturn]] void TooLarge() {
+    throw TError(platform::Cp("Файл задачи больше ") + std::to_string(TEngine::MaxGrammarSize / 1024) + platform::Cp(" КБ."));
+}
+
 } // namespace
 
 void TEngine::ClearRules() {
@@ -50,8 +55,11 @@ void TEngine::ClearRules() {
 }
 
 // The signature is checked, so that a file of other keys is refused as
-// such instead of being read as garbage; an empty file has no rules.
+// such instead of being read as garbage; an empty file has no rules. A
+// file beyond the bound is refused before it is read.
 void TEngine::LoadGrammar(const std::string& grammarFile) {
+    if (platform::FileSize(grammarFile) > static_cast<long long>(MaxGrammarSize + TCipherKeys::SignatureLength))
+        TooLarge();
     const TCrypt crypt(Keys_ ? *Keys_ : DataTreeKeys());
     const std::string header = crypt.ReadHeader(grammarFile);
     if (!header.empty() && header != crypt.Signature()) throw TError(platform::Cp("Неправильный ключ"));
@@ -60,8 +68,7 @@ void TEngine::LoadGrammar(const std::string& grammarFile) {
 
 void TEngine::LoadGrammarText(const std::string& body) {
     ParsedCount = 0;
-    if (body.size() > MaxGrammarSize)
-        throw TError(platform::Cp("Файл задачи больше ") + std::to_string(MaxGrammarSize / 1024) + platform::Cp(" КБ."));
+    if (body.size() > MaxGrammarSize) TooLarge();
     std::string text = body;
     const auto star = text.find('*');
     if (star == std::string::npos) {

@@ -107,6 +107,12 @@ bool WriteAtomically(const fs::path& target, std::string_view bytes) {
 
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes) { return ReadBytes(HostPath(dataPath), bytes); }
 
+long long FileSize(std::string_view dataPath) {
+    std::error_code ec;
+    const auto size = fs::file_size(HostPath(dataPath), ec);
+    return ec ? -1 : static_cast<long long>(size);
+}
+
 bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes) {
     return WriteAtomically(ExactHostPath(dataPath), bytes);
 }

@@ -18,6 +18,9 @@ std::string HostPath(std::string_view dataPath);
 
 bool FileExists(std::string_view dataPath);
 
+// The size of the file in bytes; -1 when it cannot be found.
+long long FileSize(std::string_view dataPath);
+
 // The whole file as bytes; false when it cannot be opened or read.
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes);
 

@@ -400,6 +400,44 @@ private slots:
         QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
     }
 
+    // Hostile grammars at and past the engine's bounds give a task or a
+    // short message; none holds the window.
+    void hostileGrammarsGiveATaskOrAShortMessage_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("message"); // empty: a task
+        const QByteArray head = "0*\n0190001....task\n";
+        QByteArray records = head + "03*0001....";
+        for (int i = 0; i < 100; ++i) records += "\"x\" " + QByteArray::number(i) + "\n";
+        QByteArray doubling = "0*\n0190001....qq10";
+        for (int r = 10; r < 40; ++r) doubling += "\n" + QByteArray::number(r) + "00001....qq" + QByteArray::number(r + 1) + "qq" + QByteArray::number(r + 1);
+        doubling += "\n4000001....x";
+        QTest::newRow("hundred answer records") << records << QString();
+        QTest::newRow("one record too many") << records + "\"x\" 1" << QString::fromUtf8("В ответе задачи больше 100 записей.");
+        QTest::newRow("doubling references") << doubling << QString::fromUtf8("В правиле номер 25 текст длиннее 16384 знаков.");
+        QTest::newRow("long statement") << head.left(head.size() - 1) + QByteArray("word\\").repeated(3200) << QString();
+        QTest::newRow("blocks") << "0*\n0190001...." + QByteArray("@<1+2*3>@ ").repeated(1600) << QString();
+        QTest::newRow("binary kind line") << "\x01\x02" + QByteArray(10000000, 'z') + "*\n0190001....a"
+                                          << QString::fromUtf8("Файл задачи больше 256 КБ.");
+    }
+    void hostileGrammarsGiveATaskOrAShortMessage() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, message);
+        const std::string file = EncipherSource(TCrypt(), source.toStdString());
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        grammar.write(file.data(), static_cast<qint64>(file.size()));
+        grammar.close();
+        trainer.NewTask();
+        if (message.isEmpty()) {
+            QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        } else {
+            QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+            QCOMPARE(Messages[0].Text, message);
+        }
+    }
+
     // A stored window larger than the screen, or off it, comes back on it.
     void restoredGeometryKeptToTheScreen_data() {
         QTest::addColumn<QRect>("stored");
