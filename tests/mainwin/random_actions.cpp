@@ -4,27 +4,25 @@
 // (which is closed again after a few actions). Fails on a crash, a
 // sanitizer report, or a window that stops answering for 5 s.
 //
-//   random_actions [--seed N] [--actions N] [--subject math|russian|both]
-#include "catalogue/qt/select_team_form.h"
-#include "mainwin/about_form.h"
-#include "formula/qt/view_formula.h"
-#include "mainwin/environment_form.h"
-#include "mainwin/main_form.h"
-#include "mainwin/standard_texts.h"
-#include "platform/error.h"
-#include "platform/files.h"
-#include "stats/qt/stat_form.h"
+//   random_actions [--seed N] [--actions N] [--subject math|russian|both] [--trace]
+#include "trainer_fixture.h"
 
-#include <QApplication>
+#include "formula/qt/view_formula.h"
+#include "mainwin/application.h"
+#include "mainwin/standard_texts.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "widgets/picture_button.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
-#include <QMenu>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -35,7 +33,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -44,22 +41,6 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// An error no window handled is shown and the run goes on, as in the program.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const TError&) {
-        } catch (const std::exception&) {
-        }
-        ++Unhandled;
-        return false;
-    }
-    int Unhandled = 0;
-};
-
 // The help document and the web address would start a browser.
 class TUrlSink : public QObject {
     Q_OBJECT
@@ -67,34 +48,14 @@ public slots:
     void Open(const QUrl&) {}
 };
 
-void CopyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
-
-// The program's windows in the program's order.
-struct TTrainer {
-    TTrainer() : About(&Form), Statistics(&Form), Topics(&Form), Settings(&Form, &Topics) {
-        Form.SetWindows({&About, &Topics, &Settings, &Statistics});
-    }
-    TMainForm Form;
-    TAboutForm About;
-    TStatForm Statistics;
-    TSelectTeamForm Topics;
-    TEnvironmentForm Settings;
-};
-
 // The last actions, printed when the run fails.
 std::deque<std::string> Trail;
 std::atomic<long long> LastBeat{0};
 std::atomic<int> ActionCount{0};
+bool Trace = false; // --trace: every action on the standard output
 std::map<std::string, int> ModalsClosed; // by window class
-int StatementsShown = 0;
+int StatementsShown = 0; // of tasks, not the prompt to choose a topic
+const std::string kPrompt = platform::Cp("Выберите тему задачи.");
 
 long long Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now().time_since_epoch()).count();
@@ -102,6 +63,7 @@ long long Now() {
 
 void Note(const std::string& action) {
     Trail.push_back(std::to_string(ActionCount.load()) + ": " + action);
+    if (Trace) std::printf("%s\n", Trail.back().c_str());
     if (Trail.size() > 20) Trail.pop_front();
 }
 
@@ -131,6 +93,9 @@ std::string Name(QWidget* w) {
     return std::string(w->metaObject()->className()) + " '" + w->objectName().toStdString() + "'";
 }
 
+// Aimed at less often than the other buttons: it ends the run of the window.
+const QString kExitButton = QStringLiteral("ImageA9");
+
 class TDriver {
 public:
     TDriver(unsigned seed, int actions) : Random_(seed), Left_(actions) {}
@@ -147,11 +112,7 @@ public:
             Note("close " + Name(modal));
             ++ModalsClosed[modal->metaObject()->className()];
             // Half the time as the learner would confirm it: the Enter key.
-            if (!qobject_cast<QFileDialog*>(modal) && Pick(2) == 0) {
-                QWidget* focus = QApplication::focusWidget();
-                QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_Down);
-                QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_Return);
-            }
+            if (!qobject_cast<QFileDialog*>(modal) && Pick(2) == 0) Confirm(modal);
             if (FrontModal() == modal) CloseWindow(modal);
             return;
         }
@@ -167,13 +128,32 @@ public:
 private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random_); }
 
-    // Half the time any shown control, so small buttons are hit as often
-    // as large views; else a point anywhere in the window.
+    // A tree's item is picked first, as a topic is before it is confirmed.
+    void Confirm(QWidget* modal) {
+        QWidget* target = modal;
+        if (auto* tree = modal->findChild<QTreeWidget*>()) {
+            QList<QTreeWidgetItem*> items;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) items.push_back(*it);
+            if (!items.empty()) {
+                QTreeWidgetItem* item = items[Pick(static_cast<int>(items.size()))];
+                tree->scrollToItem(item);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+                target = tree;
+            }
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    // Half the time a shown control, often a command button, so small
+    // buttons are hit as often as large views; else a point anywhere.
     QWidget* Under(QWidget* window, QPoint& at) {
         if (Pick(2) == 0) {
+            const bool button = Pick(2) == 0;
             QList<QWidget*> shown;
             for (QWidget* w : window->findChildren<QWidget*>())
-                if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0) shown.push_back(w);
+                if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0 &&
+                    (!button || (qobject_cast<TPictureButton*>(w) && w->objectName() != kExitButton)))
+                    shown.push_back(w);
             if (!shown.empty()) {
                 QWidget* w = shown[Pick(static_cast<int>(shown.size()))];
                 at = QPoint(Pick(w->width()), Pick(w->height()));
@@ -249,7 +229,7 @@ bool Drive(TDriver& driver) {
         QTimer::singleShot(kTickMs, &context, step);
         if (trainer.Form.TaskView()->GetText() != statement) {
             statement = trainer.Form.TaskView()->GetText();
-            ++StatementsShown;
+            StatementsShown += statement != kPrompt;
         }
         shown = shown || trainer.Form.isVisible();
         QWidget* modal = FrontModal();
@@ -296,6 +276,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const unsigned seed = static_cast<unsigned>(Option(args, QStringLiteral("--seed"), 1));
     const int actions = Option(args, QStringLiteral("--actions"), 300);
+    Trace = args.contains(QStringLiteral("--trace"));
     const auto subjectAt = args.indexOf(QStringLiteral("--subject"));
     const QString subject = subjectAt >= 0 && subjectAt + 1 < args.size() ? args[subjectAt + 1] : QStringLiteral("both");
     app.setApplicationName(QStringLiteral("Orbelin"));
@@ -315,8 +296,8 @@ int main(int argc, char** argv) {
     for (const QString& edition : {QStringLiteral("math"), QStringLiteral("russian")})
         if (subject == QStringLiteral("both") || subject == edition) Run(edition, seed, actions);
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
-    std::printf("%d actions in %.1f s, %d statements shown, %d errors no window handled; modal windows closed:",
-                ActionCount.load(), seconds, StatementsShown, app.Unhandled);
+    std::printf("%d actions in %.1f s, %d task statements shown; modal windows closed:", ActionCount.load(), seconds,
+                StatementsShown);
     for (const auto& [name, count] : ModalsClosed) std::printf(" %s %d", name.c_str(), count);
     std::printf("\n");
     for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
