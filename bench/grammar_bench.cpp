@@ -49,6 +49,19 @@ std::string Filled(const std::string& head, const std::string& piece, const std:
 
 const std::string kHead = "0*\r\n0190001....task qq05\r\n";
 
+// Rules 10 and on, each just under the bound of a rule's text, of the
+// piece repeated, until the file is just under its bound.
+std::string Spread(const std::string& piece) {
+    std::string text = "0*\r\n0190001....task\r\n";
+    for (int r = 10; r < 100; ++r) {
+        std::string rule = Number(r) + "80001....";
+        while (rule.size() + piece.size() < 16000) rule += piece;
+        if (text.size() + rule.size() + 2 > TEngine::MaxGrammarSize) break;
+        text += rule + "\r\n";
+    }
+    return text;
+}
+
 std::vector<std::pair<std::string, std::string>> Hostile() {
     std::string doubling = "0*\r\n0190001....qq10";
     for (int r = 10; r < 40; ++r) doubling += "\r\n" + Number(r) + "00001....qq" + Number(r + 1) + "qq" + Number(r + 1);
@@ -56,7 +69,8 @@ std::vector<std::pair<std::string, std::string>> Hostile() {
     return {
         {"answer_section", Filled(kHead + "0500001....a\r\n03*0001....", "\"a long prompt of an answer\" 1,a=2\r\n")},
         {"answer_records", Filled(kHead + "0500001....a\r\n03*0001....", "\"\"\r\n")},
-        {"blocks", Filled(kHead + "0580001....", "@<1+2*3>@ ")},
+        {"blocks", Spread("@<1+2*3>@ ")},
+        {"block_in_one_rule", Filled(kHead + "0580001....", "@<1+2*3>@ ")},
         {"nested_blocks", Filled(kHead + "0580001....", "@<", "1>@")},
         {"joined_cycle", Filled("0*\r\n0190001....qq05\r\n0500001....qqq6", "\r\n-x", "\r\n0600001....q5")},
         {"references", Filled(kHead + "0600001....a\r\n0500001....", "qq06")},
