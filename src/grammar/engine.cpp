@@ -47,8 +47,8 @@ private:
         std::size_t read = 0; // of in
         const auto at = [&](std::size_t p) -> int {
             if (p < out.size()) return static_cast<unsigned char>(out[p]);
-            p += read - out.size();
-            return p < in.size() ? static_cast<unsigned char>(in[p]) : -1;
+            const std::size_t i = read + (p - out.size());
+            return i < in.size() ? static_cast<unsigned char>(in[i]) : -1;
         };
         const auto pull = [&](std::size_t upTo) {
             const std::size_t more = std::min(upTo - std::min(upTo, out.size()), in.size() - read);
