@@ -40,5 +40,5 @@ function(orbelin_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "LC_ALL=${locale};ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}"
-    TIMEOUT 600)
+    TIMEOUT 600 LABELS window)
 endfunction()

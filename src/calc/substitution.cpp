@@ -3,6 +3,7 @@
 #include "calc/calcfailure.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 
 bool IsOperatorChar(char c) {
@@ -41,6 +42,7 @@ void ApplySubstitution(std::string& text, std::string_view rule) {
         if (everywhere || StandsAsWord(text, at, pattern.size())) out += replacement;
         else out += pattern;
         from = at + pattern.size();
+        if (out.size() > std::max(kMaxSubstitutedText, text.size())) CalcFail("long");
     }
     if (from == 0) return;
     out.append(text, from, std::string::npos);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,10 @@
 inline constexpr std::string_view kOperatorChars = "+-*/^|(){},";
 
 bool IsOperatorChar(char c);
+
+// Rules that grow the text ("-=--" again and again) stop here: a longer
+// text fails as "long", a syntax error.
+inline constexpr std::size_t kMaxSubstitutedText = 16 * 1024;
 
 // Applies a rule "pattern=replacement" (split at the first '='; "TNCT6"
 // without one). A pattern that begins with a digit does nothing; one that

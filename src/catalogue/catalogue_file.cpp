@@ -13,6 +13,7 @@ public:
     explicit TCatalogueParser(const std::string& name) : Name_(name) {}
 
     TCatalogueFile Parse(std::string_view utf8) {
+        if (utf8.size() > kMaxCatalogueSize) Fail("файл больше 1 МБ", 0);
         for (std::size_t from = 0; from <= utf8.size(); ++LineNumber_) {
             auto end = utf8.find('\n', from);
             if (end == std::string_view::npos) end = utf8.size();
@@ -38,6 +39,7 @@ private:
         if (indent == std::string_view::npos) return;
         const std::string_view body = line.substr(indent);
         if (body[0] == '#') return;
+        if (line.size() > kMaxCatalogueLine) Fail("строка длиннее 1000 байт", LineNumber_);
         if (body[0] == '\t') Fail("табуляция вместо пробелов", LineNumber_);
         const std::string text = Trim(ToCp(body));
         if (indent == 0 && text.rfind("version:", 0) == 0) {

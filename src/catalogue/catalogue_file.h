@@ -31,6 +31,9 @@ inline constexpr const char* kCatalogueFileName = "catalogue.txt";
 // The topic tables hold at most this many nodes per tree and grammars a node.
 inline constexpr std::size_t kMaxTopics = 100;
 inline constexpr std::size_t kMaxGrammars = 100;
+// Larger files and longer lines (headings, file names) are refused.
+inline constexpr std::size_t kMaxCatalogueSize = 1024 * 1024;
+inline constexpr std::size_t kMaxCatalogueLine = 1000;
 
 // Throws "Не найден или неправильно раскодирован файл " + name + " !!!",
 // followed by the line at fault where there is one.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,14 @@ struct TEngineAnswer {
     std::vector<std::string> Definitions;
 };
 
+// An answer set holds at most this many records and definitions; the
+// panel builds a control for every record.
+inline constexpr std::size_t kMaxAnswers = 100;
+inline constexpr std::size_t kMaxDefinitions = 100;
+
 // Clears the set and fills it from the answer section; throws "Забыли " + a
-// double quote + " " for an unclosed quote, keeping the records before it.
+// double quote + " " for an unclosed quote, keeping the records before it,
+// and a message naming the bound for too many records or definitions.
 void ParseAnswers(TEngineAnswer& answers, const std::string& section);
 
 // Drops spaces outside double quotes and folds sign pairs: "+-" and "-+" to

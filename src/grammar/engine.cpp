@@ -10,34 +10,86 @@
 
 namespace {
 
-// A rule that outgrows this, or needs more expansions than this, has
-// references that feed themselves.
-constexpr std::size_t kMaxRuleText = 256 * 1024;
-constexpr int kMaxExpansions = 10000;
+// A rule's text, with its references replaced, is at most this long: the
+// longest shipped is about 1200 characters; a longer one feeds on itself,
+// doubles through other rules, or would hold the window while it is laid out.
+constexpr std::size_t kMaxRuleText = 16 * 1024;
 
 std::string InRule(const TRule& rule) { return platform::Cp("В правиле номер ") + std::to_string(rule.Number); }
 
-[[noreturn]] void ReferenceCycle(const TRule& rule) {
-    throw TError(InRule(rule) + platform::Cp(" ссылки на правила образуют цикл."));
-}
+// The texts of the rules with their references replaced, each rule
+// expanded once per pass. A reference is "qq" not followed by a further
+// "q"; its number is the next character, and the one after it too when
+// that is a digit. The scan resumes just before the inserted text: the
+// inserted text holds no reference, but a reference may form where it
+// meets its neighbours.
+class TExpansion {
+public:
+    explicit TExpansion(const std::vector<TRule>& rules)
+        : Rules_(rules), Marks_(rules.size(), TMark::None), Texts_(rules.size()) {}
 
-// The first reference: "qq" not followed by a further "q". Its number is one
-// character, or two when the second is a digit.
-struct TReference {
-    std::size_t Position = std::string::npos;
-    std::size_t Length = 0;
-    std::string Number;
-};
-
-TReference FindReference(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != 'q' || text[i + 1] != 'q' || (i + 2 < text.size() && text[i + 2] == 'q')) continue;
-        std::string number = text.substr(i + 2, 1);
-        if (i + 3 < text.size() && platform::IsDigit(text[i + 3])) number += text[i + 3];
-        return {i, 2 + number.size(), number};
+    const std::string& Of(std::size_t r) {
+        if (Marks_[r] == TMark::Done) return Texts_[r];
+        Marks_[r] = TMark::Open;
+        Texts_[r] = Expand(Rules_[r]);
+        Marks_[r] = TMark::Done;
+        return Texts_[r];
     }
-    return {};
-}
+
+private:
+    enum class TMark { None, Open, Done };
+
+    // The text is out followed by the unread rest of the rule's own text.
+    std::string Expand(const TRule& rule) {
+        const std::string& in = rule.Text;
+        std::string out;
+        out.reserve(in.size());
+        std::size_t read = 0; // of in
+        const auto at = [&](std::size_t p) -> int {
+            if (p < out.size()) return static_cast<unsigned char>(out[p]);
+            const std::size_t i = read + (p - out.size());
+            return i < in.size() ? static_cast<unsigned char>(in[i]) : -1;
+        };
+        const auto pull = [&](std::size_t upTo) {
+            const std::size_t more = std::min(upTo - std::min(upTo, out.size()), in.size() - read);
+            out.append(in, read, more);
+            read += more;
+        };
+        for (std::size_t k = 0; at(k) != -1;) {
+            if (at(k) != 'q' || at(k + 1) != 'q' || at(k + 2) == 'q') {
+                pull(++k);
+                continue;
+            }
+            std::size_t length = at(k + 2) == -1 ? 2 : 3;
+            if (length == 3 && at(k + 3) != -1 && platform::IsDigit(static_cast<char>(at(k + 3)))) ++length;
+            pull(k + length);
+            const std::string number = out.substr(k + 2);
+            out.resize(k);
+            out += Referenced(rule, ToInteger(number));
+            if (out.size() > kMaxRuleText) TooLong(rule);
+            k = k >= 2 ? k - 2 : 0;
+        }
+        if (out.size() > kMaxRuleText) TooLong(rule);
+        return out;
+    }
+
+    [[noreturn]] static void TooLong(const TRule& rule) {
+        throw TError(InRule(rule) + platform::Cp(" текст длиннее ") + std::to_string(kMaxRuleText) + platform::Cp(" знаков."));
+    }
+
+    const std::string& Referenced(const TRule& rule, int number) {
+        if (number < 0 || number >= static_cast<int>(Rules_.size()) || !Rules_[static_cast<std::size_t>(number)].Defined)
+            throw TError(InRule(rule) + platform::Cp(" ссылка на правило ") + std::to_string(number) +
+                         platform::Cp(" которого нет."));
+        const auto n = static_cast<std::size_t>(number);
+        if (Marks_[n] == TMark::Open) throw TError(InRule(rule) + platform::Cp(" ссылки на правила образуют цикл."));
+        return Of(n);
+    }
+
+    const std::vector<TRule>& Rules_;
+    std::vector<TMark> Marks_;
+    std::vector<std::string> Texts_;
+};
 
 } // namespace
 
@@ -76,10 +128,19 @@ void TEngine::GenerateLoaded(const std::string& grammarName) {
         if (EvaluateExpressions && !r.Text.empty()) EvaluateBlocks(r);
     };
     // Parameters are computed before the rules that take them in, so a
-    // value is the same wherever it is referenced.
-    each(parameter, [&](TRule& r) { ExpandAll(r); });
+    // value is the same wherever it is referenced; the other rules take
+    // the parameters' computed texts.
+    const auto expand = [&](const std::function<bool(const TRule&)>& which) {
+        TExpansion expansion(Rules);
+        std::vector<std::string> texts(Rules.size());
+        for (std::size_t r = 0; r < Rules.size(); ++r)
+            if (Rules[r].Defined && which(Rules[r])) texts[r] = expansion.Of(r);
+        for (std::size_t r = 0; r < Rules.size(); ++r)
+            if (Rules[r].Defined && which(Rules[r])) Rules[r].Text = std::move(texts[r]);
+    };
+    expand(parameter);
     each(parameter, evaluate);
-    each(other, [&](TRule& r) { ExpandAll(r); });
+    expand(other);
     each(other, evaluate);
 }
 
@@ -140,74 +201,34 @@ void TEngine::FollowLink(TRule& rule) {
     rule.Variants = a;
 }
 
-bool TEngine::ExpandReferences(TRule& rule) {
-    const TReference ref = FindReference(rule.Text);
-    if (ref.Position == std::string::npos) return false;
-    const int number = ToInteger(ref.Number);
-    if (number < 0 || number >= static_cast<int>(Rules.size()) || !Rules[static_cast<std::size_t>(number)].Defined)
-        throw TError(InRule(rule) + platform::Cp(" ссылка на правило ") + std::to_string(number) +
-                     platform::Cp(" которого нет."));
-    rule.Text.replace(ref.Position, ref.Length, Rules[static_cast<std::size_t>(number)].Text);
-    return true;
-}
-
-void TEngine::ExpandAll(TRule& rule) {
-    CheckNoCycle(rule);
-    for (int expansions = 0; ExpandReferences(rule); ++expansions)
-        if (expansions > kMaxExpansions || rule.Text.size() > kMaxRuleText) ReferenceCycle(rule);
-}
-
-// Follows the references of the current texts from the rule; reaching a
-// rule that is still being followed is a cycle. References that only form
-// when texts are joined escape this; the bounds of ExpandAll catch them.
-void TEngine::CheckNoCycle(const TRule& start) const {
-    enum class TMark { None, Open, Done };
-    std::vector<TMark> marks(Rules.size(), TMark::None);
-    const std::function<void(std::size_t)> visit = [&](std::size_t r) {
-        marks[r] = TMark::Open;
-        const std::string& text = Rules[r].Text;
-        for (std::size_t from = 0;;) {
-            const TReference ref = FindReference(text.substr(from));
-            if (ref.Position == std::string::npos) break;
-            from += ref.Position + ref.Length;
-            int number = -1;
-            try {
-                number = ToInteger(ref.Number);
-            } catch (const TError&) {
-                continue; // the expansion reports it
-            }
-            if (number < 0 || number >= static_cast<int>(Rules.size())) continue;
-            const auto n = static_cast<std::size_t>(number);
-            if (!Rules[n].Defined) continue;
-            if (marks[n] == TMark::Open) ReferenceCycle(Rules[r]);
-            if (marks[n] == TMark::None) visit(n);
-        }
-        marks[r] = TMark::Done;
-    };
-    visit(static_cast<std::size_t>(start.Number));
-}
-
+// Inner markers are dropped: their contents belong to the one outer block.
+// The next marker of each sort is looked up again only once passed, so
+// deep nesting costs no rescans.
 void TEngine::EvaluateBlocks(TRule& rule) {
     static const std::string open = "@<", close = ">@";
+    const std::string& text = rule.Text;
     std::string out;
-    std::string rest = rule.Text;
-    for (auto start = rest.find(open); start != std::string::npos; start = rest.find(open)) {
-        out += rest.substr(0, start);
-        rest.erase(0, start + open.size());
+    std::size_t pos = 0;
+    for (auto start = text.find(open); start != std::string::npos; start = text.find(open, pos)) {
+        out.append(text, pos, start - pos);
+        pos = start + open.size();
         std::string block;
+        auto nextOpen = text.find(open, pos), nextClose = text.find(close, pos);
         for (int depth = 1; depth > 0;) {
-            const auto nextOpen = rest.find(open), nextClose = rest.find(close);
             if (nextClose == std::string::npos)
                 throw TError(InRule(rule) + platform::Cp(" выражение @< не закрыто знаком >@"));
             const bool opens = nextOpen < nextClose;
             const auto at = opens ? nextOpen : nextClose;
-            block += rest.substr(0, at);
-            rest.erase(0, at + 2);
+            block.append(text, pos, at - pos);
+            pos = at + 2;
             depth += opens ? 1 : -1;
+            if (nextOpen != std::string::npos && nextOpen < pos) nextOpen = text.find(open, pos);
+            if (nextClose < pos) nextClose = text.find(close, pos);
         }
         if (!block.empty()) out += Calculator.EvaluateSymbolic(block);
     }
-    rule.Text = out + rest;
+    out.append(text, pos, std::string::npos);
+    rule.Text = std::move(out);
 }
 
 std::string TEngine::Section(int kind) const {

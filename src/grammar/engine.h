@@ -15,6 +15,8 @@ class TEngine {
 public:
     static constexpr int MaxGrammars = 1000;
     static constexpr int MaxVariants = 100;
+    // Larger grammar texts are refused; the largest shipped is about 11 KB.
+    static constexpr std::size_t MaxGrammarSize = 256 * 1024;
 
     // With the data tree's keys; the keys are read at the first load.
     explicit TEngine(int capacity = 100);
@@ -52,9 +54,6 @@ private:
     std::vector<std::string> SplitVariants(const TRule& rule) const;
     void ChooseVariant(TRule& rule, int grammar);
     void FollowLink(TRule& rule);
-    bool ExpandReferences(TRule& rule);
-    void ExpandAll(TRule& rule);
-    void CheckNoCycle(const TRule& rule) const;
     void EvaluateBlocks(TRule& rule);
 
     TNewCalc Calculator;

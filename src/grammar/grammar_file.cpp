@@ -3,6 +3,7 @@
 #include "grammar/integer.h"
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string Part(const std::string& text, std::size_t from, std::size_t length) 
 int HeaderField(const std::string& text, std::size_t from, int limit) {
     const int value = ToInteger(Part(text, from, 2));
     if (value < 0 || value >= limit)
-        throw TError(platform::Cp("Неправильный заголовок правила '") + text.substr(0, 7) + "'");
+        throw TError(platform::Cp("Неправильный заголовок правила '") + platform::Excerpt(text.substr(0, 7)) + "'");
     return value;
 }
 
@@ -40,6 +41,10 @@ std::string UnescapeBody(const std::string& body) {
     return out;
 }
 
+[[noreturn]] void TooLarge() {
+    throw TError(platform::Cp("Файл задачи больше ") + std::to_string(TEngine::MaxGrammarSize / 1024) + platform::Cp(" КБ."));
+}
+
 } // namespace
 
 void TEngine::ClearRules() {
@@ -49,10 +54,21 @@ void TEngine::ClearRules() {
     }
 }
 
-void TEngine::LoadGrammar(const std::string& grammarFile) { LoadGrammarText(TCrypt(Keys_ ? *Keys_ : DataTreeKeys()).ReadBody(grammarFile)); }
+// The signature is checked, so that a file of other keys is refused as
+// such instead of being read as garbage; an empty file has no rules. A
+// file beyond the bound is refused before it is read.
+void TEngine::LoadGrammar(const std::string& grammarFile) {
+    if (platform::FileSize(grammarFile) > static_cast<long long>(MaxGrammarSize + TCipherKeys::SignatureLength))
+        TooLarge();
+    const TCrypt crypt(Keys_ ? *Keys_ : DataTreeKeys());
+    const std::string header = crypt.ReadHeader(grammarFile);
+    if (!header.empty() && header != crypt.Signature()) throw TError(platform::Cp("Неправильный ключ"));
+    LoadGrammarText(crypt.ReadBody(grammarFile));
+}
 
 void TEngine::LoadGrammarText(const std::string& body) {
     ParsedCount = 0;
+    if (body.size() > MaxGrammarSize) TooLarge();
     std::string text = body;
     const auto star = text.find('*');
     if (star == std::string::npos) {
@@ -76,8 +92,10 @@ void TEngine::LoadGrammarText(const std::string& body) {
         start = cr + 2;
     }
     ParseRule(pending + text.substr(start));
-    // A grammar without rules must not show the previous grammar's.
-    if (ParsedCount == 0) ClearRules();
+    if (ParsedCount == 0) {
+        ClearRules(); // the previous grammar's task must not show
+        throw TError(platform::Cp("В файле задачи нет ни одного правила."));
+    }
 }
 
 void TEngine::ParseRule(const std::string& text) {

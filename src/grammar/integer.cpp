@@ -1,6 +1,7 @@
 #include "grammar/integer.h"
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,6 @@ int ToInteger(const std::string& text) {
     const bool allDigits = digits != last && std::all_of(digits, last, [](char c) { return c >= '0' && c <= '9'; });
     const char* from = text[0] == '-' ? digits - 1 : digits;
     if (!allDigits || std::from_chars(from, last, value).ec != std::errc())
-        throw TError("'" + text + "' is not a valid integer value");
+        throw TError("'" + platform::Excerpt(text) + "' is not a valid integer value");
     return value;
 }

@@ -1,44 +1,28 @@
 #include "catalogue/qt/select_team_form.h"
 #include "mainwin/about_form.h"
+#include "mainwin/application.h"
 #include "mainwin/data_directory.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/standard_texts.h"
 #include "widgets/message_box.h"
-#include "platform/error.h"
 #include "stats/qt/stat_form.h"
+#include "stats/st1_file.h"
 #include "platform/files.h"
-#include "platform/text.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QStyleFactory>
-
-namespace {
-// An error that no window handled is shown, as the trainer always did,
-// with the program's name as the caption; the run goes on.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const TError& error) {
-            ui::ShowMessage(nullptr, QString::fromStdString(platform::MessageUtf8(error)), QStringLiteral("Orbelin"));
-        } catch (const std::exception& error) {
-            ui::ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QStringLiteral("Orbelin"));
-        }
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     const QString data = FindDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir::setCurrent(data);
     platform::SetDataDirectory(data.toStdString());
+    // A save cut short leaves its temporary beside the file: the statistics
+    // dialogs start in the documents folder, earlier ones in the data tree.
+    for (const QString& folder : {data, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        RemoveStrayStatTemporaries(folder.toStdString());
     app.setApplicationName(QStringLiteral("Orbelin"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallRussianStandardTexts(app);

@@ -284,8 +284,9 @@ void TMainForm::RestoreGeometry() {
     QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
     settings.beginGroup(ui::kMainFormGroup);
     if (!settings.contains(QStringLiteral("Width"))) return;
-    move(settings.value(QStringLiteral("Left")).toInt(), settings.value(QStringLiteral("Top")).toInt());
-    resize(settings.value(QStringLiteral("Width")).toInt(), settings.value(QStringLiteral("Height")).toInt());
+    ui::RestoreGeometryOnScreen(*this, {settings.value(QStringLiteral("Left")).toInt(), settings.value(QStringLiteral("Top")).toInt(),
+                                        settings.value(QStringLiteral("Width")).toInt(),
+                                        settings.value(QStringLiteral("Height")).toInt()});
     ui::ApplyStoredState(*this, settings.value(QStringLiteral("State")).toInt());
 }
 

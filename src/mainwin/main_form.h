@@ -208,6 +208,7 @@ private:
 
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();
+    void DropAnswers();
     void SetAnswerPanelTask();
     void SetAnswerPanelFontSize(int size);
     void FocusFirstAnswerEntry();

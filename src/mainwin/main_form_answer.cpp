@@ -18,6 +18,12 @@
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
 
+void TMainForm::DropAnswers() {
+    Answers = TEngineAnswer();
+    ClearAnswerPanel();
+    EnableAnswering(false);
+}
+
 void TMainForm::FocusFirstAnswerEntry() { AnswerPanel_->FocusFirstEntry(); }
 
 void TMainForm::SetAnswerPanelTask() {

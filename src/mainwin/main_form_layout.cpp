@@ -100,14 +100,15 @@ void TMainForm::ShowTab() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (HandleExamButtonEvent(watched, event)) return true;
     if (watched == SplitPanel) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only mouse events may be taken as such; the splitter gets others too.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            SplitterDragOffset = static_cast<int>(mouse->position().y());
+            SplitterDragOffset = static_cast<int>(mouse()->position().y());
             return true;
         case QEvent::MouseMove:
             if (SplitterDragOffset >= 0)
-                MoveSplitter(SplitPanel->y() + static_cast<int>(mouse->position().y()) - SplitterDragOffset);
+                MoveSplitter(SplitPanel->y() + static_cast<int>(mouse()->position().y()) - SplitterDragOffset);
             return true;
         case QEvent::MouseButtonRelease:
             SplitterDragOffset = -1;

@@ -53,9 +53,13 @@ void TMainForm::NewTask() {
     LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));
     TopicIndex_ = choice.Topic;
     repaint();
+    // The answer set is built with the task, so a task that fails in either
+    // leaves no answer of an earlier task to give for this topic.
     try {
         Engine_.Generate(GrammarFile_);
+        Engine_.BuildAnswers(Answers);
     } catch (const TError& error) {
+        DropAnswers();
         if (error.Message() == kOpenFailed)
             ui::ShowMessageCp(this, platform::Cp("Не найден файл: ") + GrammarFile_, platform::Cp("Ошибка !"));
         else
@@ -65,7 +69,6 @@ void TMainForm::NewTask() {
     SetNewTaskEnabled(true);
     ShowTask();
     EnableAnswering(Engine_.PanelKind != 4);
-    Engine_.BuildAnswers(Answers);
     SetAnswerPanelTask();
     TabControl1->setCurrentIndex(0);
     ShowTab();

@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -45,28 +44,31 @@ fs::path ResolveCase(const fs::path& path) {
     return result;
 }
 
-} // namespace
-
-void SetDataDirectory(const std::string& hostDir) { DataDir() = hostDir; }
-
-
-std::string HostPath(std::string_view dataPath) {
+// The data path on the host as written, without looking at letter case.
+fs::path ExactHostPath(std::string_view dataPath) {
     std::string p(dataPath);
     for (char& c : p)
         if (c == '\\') c = '/';
     fs::path path(p);
     if (path.is_relative() && !DataDir().empty()) path = fs::path(DataDir()) / path;
-    return ResolveCase(path).string();
+    return path;
 }
+
+} // namespace
+
+void SetDataDirectory(const std::string& hostDir) { DataDir() = hostDir; }
+
+std::string HostPath(std::string_view dataPath) { return ResolveCase(ExactHostPath(dataPath)).string(); }
 
 bool FileExists(std::string_view dataPath) {
     std::error_code ec;
     return fs::is_regular_file(HostPath(dataPath), ec);
 }
 
-bool ReadFileBytes(std::string_view dataPath, std::string& bytes) {
+namespace {
+
+bool ReadBytes(const fs::path& path, std::string& bytes) {
     // A folder opens as a stream here, and its "size" is no file size.
-    const std::string path = HostPath(dataPath);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
@@ -84,9 +86,9 @@ bool ReadFileBytes(std::string_view dataPath, std::string& bytes) {
     return true;
 }
 
-bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes) {
-    const std::string target = HostPath(dataPath);
-    const std::string temp = target + ".tmp";
+bool WriteAtomically(const fs::path& target, std::string_view bytes) {
+    fs::path temp = target;
+    temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -94,17 +96,49 @@ bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes) {
         out.flush();
         if (!out) {
             out.close();
-            std::remove(temp.c_str());
+            std::error_code ec;
+            fs::remove(temp, ec);
             return false;
         }
     }
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) {
-        std::remove(temp.c_str());
+        fs::remove(temp, ec);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadFileBytes(std::string_view dataPath, std::string& bytes) { return ReadBytes(HostPath(dataPath), bytes); }
+
+long long FileSize(std::string_view dataPath) {
+    std::error_code ec;
+    const auto size = fs::file_size(HostPath(dataPath), ec);
+    return ec ? -1 : static_cast<long long>(size);
+}
+
+bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes) {
+    return WriteAtomically(ExactHostPath(dataPath), bytes);
+}
+
+bool ReadHostFileBytes(const std::string& hostPath, std::string& bytes) { return ReadBytes(hostPath, bytes); }
+
+bool WriteHostFileAtomically(const std::string& hostPath, std::string_view bytes) {
+    return WriteAtomically(hostPath, bytes);
+}
+
+void RemoveStrayTemporaries(const std::string& hostDir, std::string_view extension) {
+    const std::string suffix = std::string(extension) + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(hostDir.empty() ? "." : hostDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            entry.is_regular_file(ec))
+            fs::remove(entry.path(), ec);
+    }
 }
 
 } // namespace platform

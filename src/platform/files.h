@@ -18,12 +18,26 @@ std::string HostPath(std::string_view dataPath);
 
 bool FileExists(std::string_view dataPath);
 
+// The size of the file in bytes; -1 when it cannot be found.
+long long FileSize(std::string_view dataPath);
+
 // The whole file as bytes; false when it is no file (a folder), cannot be
 // opened or read, or its size cannot be found or held.
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes);
 
 // Writes through a temporary file beside the target, then renames it over
-// the target, so a failed write never leaves a half-written file.
+// the target, so a failed write never leaves a half-written file. The name
+// is taken in its exact letter case: a file that differs only in case is
+// another file, never overwritten.
 bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes);
+
+// Files the learner names in a file dialog: the host path exactly as
+// chosen, a "\" included, without the mapping of data paths.
+bool ReadHostFileBytes(const std::string& hostPath, std::string& bytes);
+bool WriteHostFileAtomically(const std::string& hostPath, std::string_view bytes);
+
+// Removes the temporary files that a write cut short left in the folder:
+// names ending in the extension (".st1") followed by ".tmp".
+void RemoveStrayTemporaries(const std::string& hostDir, std::string_view extension);
 
 } // namespace platform

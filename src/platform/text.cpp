@@ -167,4 +167,14 @@ std::string UpperCase(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+std::string Excerpt(std::string_view cp1251, std::size_t length) {
+    std::string out;
+    for (const char c : cp1251.substr(0, length)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += u < 0x20 || u == 0x7F || u == 0x98 ? '?' : c;
+    }
+    if (cp1251.size() > length) out += "...";
+    return out;
+}
+
 } // namespace platform

@@ -47,4 +47,8 @@ std::string UpperCase(std::string_view text);
 
 bool IsDigit(char c);
 
+// At most the first `length` characters of a text, for a message: control
+// characters become "?", and a longer text ends in "...".
+std::string Excerpt(std::string_view cp1251, std::size_t length = 24);
+
 } // namespace platform

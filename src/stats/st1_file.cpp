@@ -6,6 +6,7 @@
 #include "platform/text.h"
 
 #include <charconv>
+#include <filesystem>
 
 bool ReadStatNumber(const std::string& field, std::int32_t& number) {
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
@@ -68,7 +69,7 @@ void ForEachStatRow(const std::string& text, std::size_t count,
 
 std::string ReadStatFileBytes(const std::string& hostPath) {
     std::string bytes;
-    if (!platform::ReadFileBytes(hostPath, bytes)) bytes.clear();
+    if (!platform::ReadHostFileBytes(hostPath, bytes)) bytes.clear();
     return bytes;
 }
 
@@ -82,8 +83,18 @@ TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key)
     return contents;
 }
 
+bool SaveStatBytes(const std::string& hostPath, std::string_view bytes, std::string_view extension) {
+    if (!platform::WriteHostFileAtomically(hostPath, bytes)) return false;
+    platform::RemoveStrayTemporaries(std::filesystem::path(hostPath).parent_path().string(), extension);
+    return true;
+}
+
 bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows, std::string_view key) {
-    return platform::WriteFileAtomically(hostPath, EncodeStatFile(rows, key));
+    return SaveStatBytes(hostPath, EncodeStatFile(rows, key), ".st1");
+}
+
+void RemoveStrayStatTemporaries(const std::string& hostDir) {
+    for (std::string_view extension : {".st1", ".st2"}) platform::RemoveStrayTemporaries(hostDir, extension);
 }
 
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key) {

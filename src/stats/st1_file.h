@@ -36,6 +36,9 @@ void KeepStatRow(std::vector<TRow>& rows, std::size_t& lastRow, const TRow& row,
 
 // The whole file; a file that cannot be opened reads as empty, and so is malformed.
 std::string ReadStatFileBytes(const std::string& hostPath);
+// Writes a statistics file through a temporary beside it, exactly as named,
+// then removes what earlier saves cut short left there ("*<extension>.tmp").
+bool SaveStatBytes(const std::string& hostPath, std::string_view bytes, std::string_view extension);
 
 std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view key);
 
@@ -49,8 +52,11 @@ struct TStatFileContents {
 TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key);
 
 // Writes through a temporary file, so a failed save leaves an existing file
-// whole. False when the file could not be written.
+// whole; the host path is written exactly as the learner chose it. False
+// when the file could not be written.
 bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows, std::string_view key);
+// Removes what saves cut short left in the folder ("*.st1.tmp", "*.st2.tmp").
+void RemoveStrayStatTemporaries(const std::string& hostDir);
 // A file that cannot be opened reads as empty, and so is malformed.
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key);
 

@@ -45,7 +45,7 @@ TExamFileContents DecodeExamFile(const std::string& bytes, std::string_view key)
 }
 
 bool SaveExamFile(const std::string& hostPath, const std::vector<TExamRow>& rows, std::string_view key) {
-    return platform::WriteFileAtomically(hostPath, EncodeExamFile(rows, key));
+    return SaveStatBytes(hostPath, EncodeExamFile(rows, key), ".st2");
 }
 
 TExamFileContents OpenExamFile(const std::string& hostPath, std::string_view key) {

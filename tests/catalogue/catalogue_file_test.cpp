@@ -75,6 +75,14 @@ TEST(CatalogueFileTest, TooManyTopics) {
     EXPECT_NE(MessageOf([&] { ParseCatalogue(text, "c"); }).find("Строка 103: больше 100 тем в дереве"), std::string::npos);
 }
 
+TEST(CatalogueFileTest, SizeBounds) {
+    const std::string base = "Не найден или неправильно раскодирован файл c !!!\n";
+    const std::string head = "version: 1|x\n[training]\n0 A\n";
+    EXPECT_EQ(MessageOf([&] { ParseCatalogue(head + "  gra: " + std::string(1000, 'x') + "\n", "c"); }),
+              base + "Строка 4: строка длиннее 1000 байт");
+    EXPECT_EQ(MessageOf([&] { ParseCatalogue(head + std::string(kMaxCatalogueSize, '#'), "c"); }), base + "файл больше 1 МБ");
+}
+
 TEST(CatalogueFileTest, MissingFile) {
     platform::SetDataDirectory("/nonexistent-orbelin");
     EXPECT_EQ(MessageOf([] { GetVer(); }),

@@ -20,6 +20,13 @@ TEST(NormalizeSignsTest, Table) {
         {"(--3", "(+3"},
         {"5--", "5--"},
         {"--5", "+5"},
+        // Folds never look back at what they wrote.
+        {"+-+", "-+"},
+        {"+-+-", "--"},
+        {"<<>", "<\xfe"},
+        {"a\x14", "a\x14"},
+        {"---", "+-"},
+        {"((--((", "(((("},
     };
     for (const auto& c : cases) {
         std::string text = c.In;
@@ -63,6 +70,18 @@ TEST(ParseAnswersTest, UnclosedQuoteKeepsTheRecordsBefore) {
     EXPECT_EQ(MessageOf([&] { ParseAnswers(answers, "\"x\"1\r\n\"y 2"); }), "Забыли \" ");
     ASSERT_EQ(answers.Answers.size(), 1u);
     EXPECT_EQ(answers.Answers[0].Value, "1");
+}
+
+TEST(ParseAnswersTest, RecordsAndDefinitionsAreBounded) {
+    std::string records, definitions = "\"x\"1";
+    for (int i = 0; i <= 100; ++i) {
+        records += "\"x\"1\r\n";
+        definitions += ",a=" + std::to_string(i);
+    }
+    TEngineAnswer answers;
+    EXPECT_EQ(MessageOf([&] { ParseAnswers(answers, records); }), "В ответе задачи больше 100 записей.");
+    EXPECT_EQ(answers.Answers.size(), 100u);
+    EXPECT_EQ(MessageOf([&] { ParseAnswers(answers, definitions); }), "В ответе задачи больше 100 определений.");
 }
 
 TEST(ParseAnswersTest, AnswerSetCopiesElementByElement) {

@@ -93,6 +93,38 @@ TEST_F(EngineTest, References) {
 
 TEST_F(EngineTest, ReferencesInsideInsertedTextAreExpanded) {
     EXPECT_EQ(Statement("0*\n0190001....<qq02>\n0200001....(qq03)\n0300001....x"), "<(x)>");
+    // A reference that forms where the inserted text meets what follows it.
+    EXPECT_EQ(Statement("0*\n0190001....qq2q5\n0200001....xq\n0500001....five"), "xfive");
+}
+
+TEST_F(EngineTest, ChainedRulesAreEachExpandedOnce) {
+    std::string source = "0*\n0190001....qq10";
+    for (int r = 10; r < 99; ++r) source += "\n" + std::to_string(r) + "00001....<qq" + std::to_string(r + 1) + ">";
+    source += "\n9900001....end";
+    EXPECT_EQ(Statement(source), std::string(89, '<') + "end" + std::string(89, '>'));
+}
+
+// Hostile grammars end in a message that names what is too large.
+TEST_F(EngineTest, BoundsOfHostileGrammars) {
+    std::string doubling = "0*\n0190001....qq10";
+    for (int r = 10; r < 30; ++r)
+        doubling += "\n" + std::to_string(r) + "00001....qq" + std::to_string(r + 1) + "qq" + std::to_string(r + 1);
+    doubling += "\n3000001....xy";
+    EXPECT_EQ(Failure(doubling), "В правиле номер 16 текст длиннее 16384 знаков.");
+    EXPECT_EQ(Failure("0*\n0190001...." + std::string(20000, 'x')), "В правиле номер 1 текст длиннее 16384 знаков.");
+    EXPECT_EQ(Failure("0*\n0190001...." + std::string(TEngine::MaxGrammarSize, 'x')), "Файл задачи больше 256 КБ.");
+    EXPECT_EQ(Failure("\x01\x02" + std::string(40, 'z') + "*\n0190001....a"),
+              "'??zzzzzzzzzzzzzzzzzzzzzz...' is not a valid integer value");
+    EXPECT_EQ(Failure("0*\n"), "В файле задачи нет ни одного правила.");
+}
+
+TEST_F(EngineTest, AFileOfOtherKeysIsRefused) {
+    TTempDir dir("engine-keys");
+    TCipherKeys other = TestKeys();
+    other.KeyA[0] = static_cast<char>(other.KeyA[0] ^ 0x55);
+    const std::string file = dir.File("t.gra");
+    ASSERT_TRUE(platform::WriteFileAtomically(file, EncipherSource(TCrypt(other), "0*\n0190001....a")));
+    EXPECT_EQ(MessageOf([&] { Engine.Generate(file); }), "Неправильный ключ");
 }
 
 TEST_F(EngineTest, ReferenceFailures) {
@@ -105,8 +137,8 @@ TEST_F(EngineTest, ReferenceFailures) {
         {"0*\n0190001....qqx1", "'x1' is not a valid integer value"},
         {"0*\n0190001....qq01", "В правиле номер 1 ссылки на правила образуют цикл."},
         {"0*\n0190001....qq02\n0200001....(qq03)\n0300001....qq02", "В правиле номер 3 ссылки на правила образуют цикл."},
-        // References that only form when texts are joined: "q" + "q5".
-        {"0*\n0190001....qq05\n0500001....qqq6\n0600001....q5", "В правиле номер 1 ссылки на правила образуют цикл."},
+        // References that only form when texts are joined: "q" + "q5" in rule 5.
+        {"0*\n0190001....qq05\n0500001....qqq6\n0600001....q5", "В правиле номер 5 ссылки на правила образуют цикл."},
     };
     for (const auto& c : cases) EXPECT_EQ(Failure(c.Source), c.Message) << c.Source;
 }

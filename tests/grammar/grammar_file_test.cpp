@@ -52,7 +52,8 @@ TEST_F(GrammarFileTest, EarlierRulesDoNotLeak) {
     Load("0*\n0090001....x\n0510001....y\n0710001....z\n");
     for (int n = 0; n < 100; ++n) EXPECT_EQ(Rule(n).Defined, n == 0 || n == 5 || n == 7) << n;
     EXPECT_EQ(Rule(2).Text, "");
-    Load("0*\n"); // a grammar without rules shows none of the last one's
+    // A grammar without rules is refused and shows none of the last one's.
+    EXPECT_EQ(MessageOf([&] { Load("0*\n"); }), "В файле задачи нет ни одного правила.");
     EXPECT_FALSE(Rule(5).Defined);
 }
 

@@ -3,6 +3,7 @@
 #include "formula/qt/view_formula.h"
 #include "formula/qt/scroll.h"
 #include "grammar/crypt.h"
+#include "grammar/source.h"
 #include "mainwin/data_directory.h"
 #include "mainwin/my_thread.h"
 #include "answer/qt/test_panel.h"
@@ -421,6 +422,99 @@ private slots:
             QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{item});
         }
         trainer.Topics.reject();
+    }
+
+    // A task whose generation or answer set fails leaves no answer of the
+    // task before it to give, and the failure is told.
+    void failedTaskLeavesNoAnswer_data() {
+        QTest::addColumn<QByteArray>("source"); // enciphered as a grammar unless raw
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unclosed quote") << QByteArray("0*\n0190001....task\n03*0001....\"x 1") << false
+                                        << QString::fromUtf8("Забыли \" ");
+        QTest::newRow("empty file") << QByteArray() << true << QString::fromUtf8("В файле задачи нет ни одного правила.");
+        QTest::newRow("other keys") << QByteArray(40, 'z') << true << QString::fromUtf8("Неправильный ключ");
+    }
+    void failedTaskLeavesNoAnswer() {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, raw);
+        QFETCH(QString, message);
+        const std::string file = raw ? source.toStdString() : EncipherSource(TCrypt(), source.toStdString());
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        auto* answer = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"));
+        QVERIFY(answer->isEnabled());
+        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        grammar.write(file.data(), static_cast<qint64>(file.size()));
+        grammar.close();
+        trainer.NewTask();
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, message);
+        QVERIFY(!answer->isEnabled());
+        QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+    }
+
+    // Hostile grammars at and past the engine's bounds give a task or a
+    // short message; none holds the window.
+    void hostileGrammarsGiveATaskOrAShortMessage_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("message"); // empty: a task
+        const QByteArray head = "0*\n0190001....task\n";
+        QByteArray records = head + "03*0001....";
+        for (int i = 0; i < 100; ++i) records += "\"x\" " + QByteArray::number(i) + "\n";
+        QByteArray doubling = "0*\n0190001....qq10";
+        for (int r = 10; r < 40; ++r) doubling += "\n" + QByteArray::number(r) + "00001....qq" + QByteArray::number(r + 1) + "qq" + QByteArray::number(r + 1);
+        doubling += "\n4000001....x";
+        QTest::newRow("hundred answer records") << records << QString();
+        QTest::newRow("one record too many") << records + "\"x\" 1" << QString::fromUtf8("В ответе задачи больше 100 записей.");
+        QTest::newRow("doubling references") << doubling << QString::fromUtf8("В правиле номер 25 текст длиннее 16384 знаков.");
+        QTest::newRow("long statement") << head.left(head.size() - 1) + QByteArray("word\\").repeated(3200) << QString();
+        QTest::newRow("blocks") << "0*\n0190001...." + QByteArray("@<1+2*3>@ ").repeated(1600) << QString();
+        QTest::newRow("binary kind line") << "\x01\x02" + QByteArray(10000000, 'z') + "*\n0190001....a"
+                                          << QString::fromUtf8("Файл задачи больше 256 КБ.");
+    }
+    void hostileGrammarsGiveATaskOrAShortMessage() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, message);
+        const std::string file = EncipherSource(TCrypt(), source.toStdString());
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        grammar.write(file.data(), static_cast<qint64>(file.size()));
+        grammar.close();
+        trainer.NewTask();
+        if (message.isEmpty()) {
+            QVERIFY2(Messages.empty(), qPrintable(Shown()));
+        } else {
+            QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+            QCOMPARE(Messages[0].Text, message);
+        }
+    }
+
+    // A stored window larger than the screen, or off it, comes back on it.
+    void restoredGeometryKeptToTheScreen_data() {
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("huge") << QRect(0, 0, 30000, 30000);
+        QTest::newRow("far right") << QRect(50000, 100, 900, 700);
+        QTest::newRow("above") << QRect(100, -20000, 900, 700);
+    }
+    void restoredGeometryKeptToTheScreen() {
+        QFETCH(QRect, stored);
+        CloseAt(QRect(100, 100, 900, 700));
+        {
+            QSettings settings = Stored();
+            settings.beginGroup(QStringLiteral("Environment/FormPropery/MainForm"));
+            settings.setValue(QStringLiteral("Left"), stored.x());
+            settings.setValue(QStringLiteral("Top"), stored.y());
+            settings.setValue(QStringLiteral("Width"), stored.width());
+            settings.setValue(QStringLiteral("Height"), stored.height());
+        }
+        TTrainer trainer;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(trainer.Form.width() <= screen.width() && trainer.Form.height() <= screen.height());
+        QVERIFY(screen.contains(trainer.Form.pos()));
     }
 
     void topicWithoutGrammars() {

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QTimer>
 
-namespace {
 void CopyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -22,7 +21,6 @@ void CopyTree(const QString& from, const QString& to) {
         QFile::copy(file, target);
     }
 }
-} // namespace
 
 QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 std::string Cp(const QString& text) { return platform::FromUtf8(text.toStdString()); }

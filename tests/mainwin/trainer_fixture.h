@@ -59,6 +59,9 @@ struct TTrainer {
     TEnvironmentForm Settings;
 };
 
+// Copies the files below from into to, folders included.
+void CopyTree(const QString& from, const QString& to);
+
 // The core's CP1251 text as UTF-8 for comparisons.
 QString Utf(const std::string& cp1251);
 std::string Cp(const QString& text);

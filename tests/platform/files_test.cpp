@@ -46,3 +46,12 @@ TEST_F(Files, AtomicWriteReplacesTheWholeFile) {
     EXPECT_FALSE(fs::exists(dir / "stat.st1.tmp"));
     EXPECT_FALSE(platform::WriteFileAtomically("no\\such\\dir\\x.st1", "x"));
 }
+
+// Reads find a name of another letter case; writes never take it for theirs.
+TEST_F(Files, WritesKeepTheExactLetterCase) {
+    ASSERT_TRUE(platform::WriteFileAtomically("Gra\\Alg\\T1.GRA", "new"));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes("Gra\\Alg\\t1.gra", bytes));
+    EXPECT_EQ(bytes, std::string("a\0b", 3));
+    EXPECT_TRUE(fs::exists(dir / "Gra" / "Alg" / "T1.GRA"));
+}

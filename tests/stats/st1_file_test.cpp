@@ -2,11 +2,13 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/test_support.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using platform::Cp;
 
@@ -80,4 +82,25 @@ TEST(StatFile, SavesAndOpensAFile) {
     EXPECT_FALSE(SaveStatFile((dir / "missing" / "s.st1").string(), rows, kKey));
     EXPECT_THROW(OpenStatFile((dir / "absent.st1").string(), kKey), TError);
     std::filesystem::remove_all(dir);
+}
+
+// The learner's name is written as chosen: another letter case is another
+// file, a backslash is part of the name; a save cut short before is cleared.
+TEST(StatFile, SavesExactlyTheChosenName) {
+    const platform::TTempDir temp("stats-names");
+    const auto& dir = temp.Path();
+    const std::vector<TStatRow> rows = {{"A01", "x", 1, 0}};
+    std::ofstream(dir / "Stats.st1") << "kept";
+    std::ofstream(dir / "old.st1.tmp") << "cut short";
+    std::ofstream(dir / "notes.tmp") << "not ours";
+    ASSERT_TRUE(SaveStatFile((dir / "stats.st1").string(), rows, kKey));
+    ASSERT_TRUE(SaveStatFile((dir / "a\\b.st1").string(), rows, kKey));
+    std::string kept;
+    std::getline(std::ifstream(dir / "Stats.st1"), kept);
+    EXPECT_EQ(kept, "kept");
+    EXPECT_EQ(OpenStatFile((dir / "stats.st1").string(), kKey).Rows, rows);
+    EXPECT_EQ(OpenStatFile((dir / "a\\b.st1").string(), kKey).Rows, rows);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "old.st1.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.tmp"));
 }

@@ -108,8 +108,9 @@ void TSelectTeamForm::RestoreGeometry() {
     QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
     settings.beginGroup(ui::kSelectTeamFormGroup);
     if (settings.contains(QStringLiteral("Width"))) {
-        move(settings.value(QStringLiteral("Left")).toInt(), settings.value(QStringLiteral("Top")).toInt());
-        resize(settings.value(QStringLiteral("Width")).toInt(), settings.value(QStringLiteral("Height")).toInt());
+        ui::RestoreGeometryOnScreen(*this, {settings.value(QStringLiteral("Left")).toInt(), settings.value(QStringLiteral("Top")).toInt(),
+                                            settings.value(QStringLiteral("Width")).toInt(),
+                                            settings.value(QStringLiteral("Height")).toInt()});
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
