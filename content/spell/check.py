@@ -27,7 +27,7 @@ import re
 import subprocess
 import sys
 
-GAP_FILLS = ['а', 'е', 'ё', 'и', 'о', 'у', 'ы', 'э', 'ю', 'я', 'ь', 'ъ', 'н', 'нн', 'з', 'с', '']
+GAP_FILLS = ['а', 'е', 'ё', 'и', 'о', 'у', 'ы', 'э', 'ю', 'я', 'ь', 'ъ', 'н', 'нн', 'з', 'с', 'ч', 'щ', '']
 MIN_TEXTS = 4
 TEXT_CODES_FROM = 'A28'
 failures = []
