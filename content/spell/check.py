@@ -94,6 +94,8 @@ def candidates(token):
     """Readings of one token: a list of alternatives, each a list of words."""
     if re.fullmatch(r'[А-ЯЁ][а-яё]+(-[А-ЯЁа-яё][а-яё]+)*', token):
         return [[token], [token.lower()]]  # a name, or a word starting a sentence
+    if re.fullmatch(r'[А-ЯЁ]{2,}', token):
+        return [[token.lower()], [token.capitalize()]]  # a highlighted word or name
     token = token.lower()
     if '..' in token:
         return [[token.replace('..', f, 1)] for f in GAP_FILLS if '..' not in token.replace('..', f, 1)] or [[token]]
