@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Checks the Russian edition's content sources.
+
+1. Spelling: every statement, option, solution and help text (all variants,
+   read from the sources) and every topic name is checked with Hunspell
+   (ru_RU) against the project word list words.txt, which holds the rare
+   correct words the dictionary lacks. Stressed forms such as "звонИт" are
+   checked in lower case; a word with a gap ("з..мляк") passes when one of
+   the letters that can stand in a gap makes a known word; an optional part
+   in brackets ("(не)навидел") passes when the word with or without it is
+   known.
+2. Answers: every grammar is generated many times with orbelin-tool and each
+   task's answer set is checked for its kind: single choice has four distinct
+   options and exactly one right one, multiple choice at least one right
+   option, ordering a permutation, matching valid categories, typed answers
+   a value per field.
+3. Shared texts: in the exam tree, A28 is the first text-bound topic, and A28
+   and every topic after it list the same number of grammars (at least
+   four), the k-th of each being text k, with the same text in all of them.
+
+Usage: check.py CONTENT_DIR ORBELIN_TOOL
+"""
+import collections
+import json
+import os
+import re
+import subprocess
+import sys
+
+GAP_FILLS = ['а', 'е', 'ё', 'и', 'о', 'у', 'ы', 'э', 'ю', 'я', 'ь', 'ъ', 'н', 'нн', 'з', 'с', 'ч', 'щ', '']
+MIN_TEXTS = 4
+TEXT_CODES_FROM = 'A28'
+failures = []
+
+
+def fail(msg):
+    failures.append(msg)
+
+
+# ---------------------------------------------------------------- sources
+
+def grammar_rules(text):
+    """Yields (number, kind, body) of every rule of a grammar source."""
+    lines = text.split('\n')[1:]  # the kind line
+    rules, cur = [], None
+    for line in lines:
+        if re.match(r'\d\d', line):
+            cur = [line[:9], []]
+            rules.append(cur)
+        elif cur is not None:
+            cur[1].append(line)
+    for head, body in rules:
+        kind = 3 if head[2] == '*' else int(head[2])
+        joined = re.sub(r'\n-', '', '\n'.join(body))
+        yield int(head[:2]), kind, joined.replace('~', '')
+
+
+def shown_text(kind, body):
+    """The parts of a rule body that a learner sees."""
+    if kind == 3:
+        return ' '.join(re.findall(r'"([^"]*)"', body))
+    return body
+
+
+def clean(text):
+    text = re.sub(r'qq\d\d?', ' ', text)
+    text = re.sub(r'@<.*?>@', ' ', text, flags=re.S)
+    text = re.sub(r'\$<.*?>\$', ' ', text, flags=re.S)
+    return re.sub(r'[|;]', ' ', re.sub(r'[*#$]', '', text))
+
+
+def sources(content):
+    root = os.path.join(content, 'russian')
+    for d, _, files in os.walk(os.path.join(root, 'Gra')):
+        for f in sorted(files):
+            if f.endswith('.gra'):
+                path = os.path.join(d, f)
+                text = open(path, encoding='utf-8').read()
+                yield path, ' '.join(shown_text(k, b) for _, k, b in grammar_rules(text))
+    for f in sorted(os.listdir(os.path.join(root, 'HelpForTeam'))):
+        path = os.path.join(root, 'HelpForTeam', f)
+        yield path, open(path, encoding='utf-8').read()
+    path = os.path.join(root, 'catalogue.txt')
+    names = [m.group(1) for m in re.finditer(r'^ *\d+ \S{3} (.*)$', open(path, encoding='utf-8').read(), re.M)]
+    yield path, ' '.join(names)
+
+
+# ---------------------------------------------------------------- spelling
+
+TOKEN = re.compile(r"[0-9A-Za-zА-Яа-яЁё()]+(?:(?:\.\.|[-‐‑–])[0-9A-Za-zА-Яа-яЁё()]*)*(?:\.\.)?")
+
+
+def candidates(token):
+    """Readings of one token: a list of alternatives, each a list of words."""
+    if re.fullmatch(r'[А-ЯЁ][а-яё]+(-[А-ЯЁа-яё][а-яё]+)*', token):
+        return [[token], [token.lower()]]  # a name, or a word starting a sentence
+    if re.fullmatch(r'[А-ЯЁ]{2,}', token):
+        return [[token.lower()], [token.capitalize()]]  # a highlighted word or name
+    token = token.lower()
+    if '..' in token:
+        return [[token.replace('..', f, 1)] for f in GAP_FILLS if '..' not in token.replace('..', f, 1)] or [[token]]
+    m = re.fullmatch(r'\(([^()]+)\)(.*)', token)
+    if m and m.group(2):
+        a, b = m.groups()
+        return [[a + b], [a + '-' + b], [a, b]]
+    return [[w for w in re.split(r'[()]', token) if w]]
+
+
+def spelling(content, hunspell_dict):
+    allowed = set()
+    for name in ('words.txt', 'wrong-forms.txt'):
+        for w in open(os.path.join(content, 'spell', name), encoding='utf-8'):
+            if w.strip() and not w.startswith('#'):
+                allowed.add(w.strip().lower())
+    uses = collections.defaultdict(set)  # token -> files
+    for path, text in sources(content):
+        text = clean(text)
+        for m in TOKEN.finditer(text):
+            tok = re.sub(r'[‐‑–]', '-', m.group(0))
+            if tok.endswith('-') or text[m.start() - 1:m.start()] in ('-', '‐', '‑'):
+                continue  # a morpheme: пре-, -ник-
+            if tok.count('(') != tok.count(')'):
+                tok = tok.strip('()')
+            if re.search(r'\d', tok) or not re.search(r'[А-Яа-яЁё]', tok):
+                continue
+            if len(tok) == 1 or (len(tok) <= 3 and tok.isupper()):
+                continue  # a letter or a letter group named as such: ц, НН
+            uses[tok].add(os.path.relpath(path, content))
+    readings = {t: candidates(t) for t in uses}
+    words = sorted({w for alts in readings.values() for alt in alts for w in alt})
+    r = subprocess.run(['hunspell', '-d', hunspell_dict, '-i', 'utf-8', '-l'],
+                       input='\n'.join(words) + '\n', capture_output=True, text=True, check=True)
+    unknown = set(r.stdout.split()) - allowed
+
+    def ok(word):
+        if word not in unknown:
+            return True
+        return '-' in word and all(p not in unknown for p in word.split('-') if p)
+
+    bad = sorted(t for t, alts in readings.items() if not any(all(ok(w) for w in alt) for alt in alts))
+    for t in bad:
+        fail('spelling: "%s" in %s' % (t, ', '.join(sorted(uses[t]))))
+    return len(uses), len(bad)
+
+
+# ---------------------------------------------------------------- answers
+
+def check_task(path, task):
+    kind, answers = task['kind'], task['answers']
+    values = [a['value'] for a in answers]
+    texts = [a['text'] for a in answers]
+    if kind == 4:
+        if len(answers) != 4 or values.count('1') != 1 or len(set(texts)) != 4:
+            return 'single choice needs four distinct options, one right: %s' % texts
+    elif kind == 5:
+        if '1' not in values or len(set(texts)) != len(texts):
+            return 'multiple choice needs distinct options and a right one: %s' % texts
+    elif kind == 6:
+        if sorted(values) != [str(i + 1) for i in range(len(values))]:
+            return 'ordering values are not a permutation: %s' % values
+    elif kind == 7:
+        cats = {v for a, v in zip(texts, values) if a.endswith('0')}
+        items = [v for a, v in zip(texts, values) if not a.endswith('0')]
+        if not cats or not items or any(v not in cats for v in items):
+            return 'matching items need existing categories: %s' % values
+    elif kind in (0, 1, 2):
+        if not answers or any(v == '' for v in values):
+            return 'typed answer without an expected value'
+    return None
+
+
+def answer_sets(content, tool, times=60):
+    count = 0
+    for d, _, files in os.walk(os.path.join(content, 'russian', 'Gra')):
+        for f in sorted(files):
+            if not f.endswith('.gra'):
+                continue
+            path = os.path.join(d, f)
+            r = subprocess.run([tool, 'generate', '--source', '--json', '--seed', '1', '--times', str(times), path],
+                               capture_output=True, text=True)
+            if r.returncode:
+                fail('generate: %s: %s' % (path, r.stderr.strip()))
+                continue
+            for line in r.stdout.splitlines():
+                msg = check_task(path, json.loads(line))
+                if msg:
+                    fail('answers: %s: %s' % (os.path.relpath(path, content), msg))
+                    break
+            count += 1
+    return count
+
+
+# ---------------------------------------------------------------- shared texts
+
+def exam_nodes(catalogue):
+    nodes, in_exam = [], False
+    for line in open(catalogue, encoding='utf-8'):
+        line = line.rstrip('\n')
+        if line.startswith('#') or not line.strip():
+            continue
+        if line.startswith('['):
+            in_exam = line.strip() == '[exam]'
+            continue
+        if not in_exam:
+            continue
+        m = re.match(r'^  \d+ (\S{3}) ', line)
+        if m:
+            nodes.append((m.group(1), []))
+        elif line.strip().startswith('gra:') and nodes:
+            nodes[-1][1].append(line.split('gra:', 1)[1].strip())
+    return nodes
+
+
+def text_of(content, gra):
+    text = open(os.path.join(content, 'russian', *gra.split('\\')), encoding='utf-8').read()
+    stmt = [b for n, k, b in grammar_rules(text) if k == 9][0]
+    m = re.search(r'\n\(1\) .*?\n\n', stmt, re.S)
+    return m.group(0) if m else None
+
+
+def shared_texts(content):
+    nodes = exam_nodes(os.path.join(content, 'russian', 'catalogue.txt'))
+    codes = [c for c, _ in nodes]
+    if TEXT_CODES_FROM not in codes:
+        fail('shared texts: no %s node in the exam tree' % TEXT_CODES_FROM)
+        return 0
+    start = codes.index(TEXT_CODES_FROM)
+    for c, gras in nodes[:start]:
+        if any('A28' in g for g in gras):
+            fail('shared texts: %s lists an A28 grammar before the A28 node' % c)
+    bound = nodes[start:]
+    n = len(bound[0][1])
+    if n < MIN_TEXTS:
+        fail('shared texts: %s lists %d texts, fewer than %d' % (TEXT_CODES_FROM, n, MIN_TEXTS))
+    for k in range(n):
+        texts = set()
+        for c, gras in bound:
+            if len(gras) != n:
+                fail('shared texts: %s lists %d grammars, %s lists %d' % (c, len(gras), TEXT_CODES_FROM, n))
+                return n
+            if not gras[k].endswith('\\text%d.gra' % (k + 1)):
+                fail('shared texts: %s position %d is %s, not text %d' % (c, k + 1, gras[k], k + 1))
+            texts.add(text_of(content, gras[k]))
+        if len(texts) != 1 or None in texts:
+            fail('shared texts: the grammars of text %d do not carry one and the same text' % (k + 1))
+    return n
+
+
+def main():
+    content, tool = sys.argv[1], sys.argv[2]
+    words, bad = spelling(content, 'ru_RU')
+    print('spelling: %d distinct words checked, %d unknown' % (words, bad))
+    print('answers: %d grammars generated and checked' % answer_sets(content, tool))
+    print('shared texts: %d texts aligned from %s on' % (shared_texts(content), TEXT_CODES_FROM))
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
