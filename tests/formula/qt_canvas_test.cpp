@@ -85,6 +85,45 @@ TEST_F(QtCanvasTest, MeasuresAndPaintsText) {
     EXPECT_GT(dark, 20);
 }
 
+// Widths and glyphs are kept per face, size and style: coming back to a face
+// gives what it gave before, and a text keeps apart in each face.
+TEST_F(QtCanvasTest, KeepsMeasuresApartPerFaceSizeAndStyle) {
+    platform::qt::TQtCanvas canvas(200, 60);
+    canvas.SetFontName("Times New Roman");
+    canvas.SetFontSize(14);
+    const int small = canvas.TextWidth("Sin");
+    const int smallHeight = canvas.TextHeight("Sin");
+    canvas.SetFontSize(28);
+    EXPECT_GT(canvas.TextWidth("Sin"), small * 3 / 2);
+    EXPECT_GT(canvas.TextHeight("Sin"), smallHeight * 3 / 2);
+    canvas.SetFontStyle(platform::fsBold);
+    const int bold = canvas.TextWidth("Sin");
+    canvas.SetFontStyle(0);
+    EXPECT_NE(bold, canvas.TextWidth("Sin"));
+    canvas.SetFontName("Symbo2");
+    const platform::TRect sum = canvas.InkBounds("\xE5");
+    canvas.SetFontSize(14);
+    EXPECT_GT(sum.Bottom - sum.Top, canvas.InkBounds("\xE5").Bottom - canvas.InkBounds("\xE5").Top);
+    canvas.SetFontName("Times New Roman");
+    EXPECT_EQ(canvas.TextWidth("Sin"), small);
+    EXPECT_EQ(canvas.TextHeight("Sin"), smallHeight);
+}
+
+// The same text drawn in two faces leaves two different pictures.
+TEST_F(QtCanvasTest, DrawsEachTextInTheFaceInEffect) {
+    auto draw = [](const char* face) {
+        platform::qt::TQtCanvas canvas(80, 40);
+        canvas.SetFontSize(14);
+        canvas.SetFontName("Times New Roman");
+        canvas.TextOut(2, 2, "p");
+        canvas.SetFontName(face);
+        canvas.FillRect(0, 0, 80, 40);
+        canvas.TextOut(2, 2, "p");
+        return canvas.Image().copy();
+    };
+    EXPECT_NE(draw("Symbo2"), draw("Times New Roman"));
+}
+
 TEST_F(QtCanvasTest, LaysOutAFormula) {
     platform::qt::TQtCanvas canvas(400, 200);
     formula::TFormulaLayout layout;
