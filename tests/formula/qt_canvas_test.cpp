@@ -7,7 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,31 @@ TEST_F(QtCanvasTest, DrawsEachTextInTheFaceInEffect) {
         return canvas.Image().copy();
     };
     EXPECT_NE(draw("Symbo2"), draw("Times New Roman"));
+}
+
+// Pictures are kept once decoded, but a file that changes is read again and
+// a file that is gone is gone.
+TEST_F(QtCanvasTest, KeepsAPictureWhileItsFileStaysTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    const auto save = [&](int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path));
+    };
+    platform::qt::TQtCanvas canvas(10, 10);
+    save(20, 10);
+    auto first = canvas.LoadPicture(path.toStdString());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 20);
+    EXPECT_EQ(platform::qt::TQtCanvas(5, 5).LoadPicture(path.toStdString())->Height(), 10);
+    save(30, 40);
+    auto second = canvas.LoadPicture(path.toStdString());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Width(), 30);
+    EXPECT_EQ(first->Width(), 20) << "a picture already handed out stays as it was";
+    QFile::remove(path);
+    EXPECT_FALSE(canvas.LoadPicture(path.toStdString()));
 }
 
 TEST_F(QtCanvasTest, LaysOutAFormula) {

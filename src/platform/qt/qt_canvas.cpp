@@ -4,8 +4,11 @@
 #include "platform/qt/symbol_font.h"
 #include "platform/text.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPolygon>
 #include <QTextLayout>
+#include <mutex>
 
 namespace platform::qt {
 
@@ -195,10 +198,28 @@ void TQtCanvas::Polygon(const std::vector<TPoint>& points) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// A statement with a picture is shown again at every task and every size
+// change: each file is decoded once and kept while it stays the same.
 std::unique_ptr<TPicture> TQtCanvas::LoadPicture(const std::string& hostPath) {
-    QImage image(QString::fromStdString(hostPath));
-    if (image.isNull()) return nullptr;
-    return std::make_unique<TQtPicture>(std::move(image));
+    struct TDecoded {
+        QDateTime Modified;
+        qint64 Bytes = 0;
+        QImage Image;
+    };
+    static std::mutex guard;
+    static std::map<std::string, TDecoded> decoded;
+    const QFileInfo file(QString::fromStdString(hostPath));
+    if (!file.isFile()) return nullptr;
+    const std::lock_guard lock(guard);
+    TDecoded& kept = decoded[hostPath];
+    if (kept.Image.isNull() || kept.Modified != file.lastModified() || kept.Bytes != file.size()) {
+        kept = {file.lastModified(), file.size(), QImage(file.filePath())};
+        if (kept.Image.isNull()) {
+            decoded.erase(hostPath);
+            return nullptr;
+        }
+    }
+    return std::make_unique<TQtPicture>(kept.Image);
 }
 
 void TQtCanvas::DrawPicture(int x, int y, int width, int height, const TPicture& picture) {
