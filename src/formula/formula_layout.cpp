@@ -55,12 +55,14 @@ void TFormulaLayout::SetText(const std::string& text) {
     Parser.Analyse(rewritten, Canvas, FormulaPoints, TextPoints, Progress);
     GlobalStruct& s = *SettingsRecord;
     RunStep([&] {
-        Canvas->SetFontName(s.TextFontName);
-        Canvas->SetFontStyle(s.TextStyle);
+        RunStep([&] {
+            Canvas->SetFontName(s.TextFontName);
+            Canvas->SetFontStyle(s.TextStyle);
+        });
+        Number();
+        MeasureAll();
+        PlaceAll();
     });
-    Number();
-    MeasureAll();
-    PlaceAll();
     ContentW = s.ContentRight;
     ContentH = s.ContentBottom;
     s.FirstLineHeight = FirstLineEnd->NextLineHeight;

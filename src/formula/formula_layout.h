@@ -36,7 +36,10 @@ struct TLineRecord {
 // (each numbering, measuring and placing step, and each Redraw) goes
 // through the step runner, so a view used from a worker thread can run
 // them on the user-interface thread while the worker waits; by default a
-// step runs at once. The analysis itself runs on the calling thread.
+// step runs at once. The passes together are one step too, with the steps
+// of their objects inside: a runner that is already on the right thread
+// runs a step at once, so a worker hands over once for all the passes, not
+// once per object. The analysis itself runs on the calling thread.
 //
 // A printing layout borrows the printer's GlobalStruct (Mode 1, wrap width
 // and page height set by the printer, PageY and PageCount reset by it).

@@ -25,8 +25,7 @@ TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     Scroll_ = new TScroll(window);
     Layout->SetCanvas(Canvas.get());
     Layout->SetStepRunner([this](const formula::TFormulaLayout::TStep& step) { OnUiThread(step); });
-    if (Progress)
-        Layout->SetProgress([this] { OnUiThread([this] { Progress->setValue(Progress->value() + 1); }); });
+    if (Progress) Layout->SetProgress([this] { AdvanceProgress(); });
     connect(Scroll_->Horizontal(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
     connect(Scroll_->Vertical(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
 }
@@ -45,6 +44,20 @@ void TViewFormula::OnUiThread(const std::function<void()>& step) {
     QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
 }
 
+// From the worker the gauge is advanced without waiting: the steps pile up
+// in one pending count that the user-interface thread applies when it
+// comes to it.
+void TViewFormula::AdvanceProgress() {
+    if (QThread::currentThread() == thread()) {
+        Progress->setValue(Progress->value() + 1);
+        return;
+    }
+    if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
+    if (PendingProgress.fetch_add(1) > 0) return;
+    QMetaObject::invokeMethod(
+        this, [this] { Progress->setValue(Progress->value() + PendingProgress.exchange(0)); }, Qt::QueuedConnection);
+}
+
 void TViewFormula::SetText(const std::string& text) {
     Analysed_ = false;
     Text = text;
@@ -61,9 +74,9 @@ void TViewFormula::SetText(const std::string& text) {
         Scroll_->Vertical()->setValue(0);
         ScrollX = ScrollY = 0;
         PaintBackground();
+        Redraw();
+        Repaint();
     });
-    Redraw();
-    OnUiThread([this] { Repaint(); });
     Analysed_ = true;
 }
 

@@ -84,6 +84,7 @@ private:
     formula::GlobalStruct& Global();
     // Runs a step on the user-interface thread, at once when already there.
     void OnUiThread(const std::function<void()>& step);
+    void AdvanceProgress();
     void PaintBackground();
     void ScrollMoved();
     void Repaint();
@@ -98,5 +99,6 @@ private:
     bool BackgroundPicture_ = true;
     bool Shown_ = true;
     std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
+    std::atomic<int> PendingProgress = 0; // gauge steps of the worker not yet shown
     int ScrollX = 0, ScrollY = 0;
 };
