@@ -73,23 +73,33 @@ std::string FlatFormula(std::size_t length) {
     return "$<" + f + ">$";
 }
 
-void FlatLayout(benchmark::State& state) {
+// The longest chain a formula of that length can have: x+x+…+x.
+std::string FlatSum(std::size_t length) {
+    std::string f = "x";
+    while (f.size() + 2 <= length) f += "+x";
+    return "$<" + f + ">$";
+}
+
+void LayOut(benchmark::State& state, const std::string& text) {
     BenchApp();
     platform::qt::TQtCanvas canvas(1000, 800);
     formula::TFormulaLayout layout;
     layout.SetCanvas(&canvas);
-    const std::string text = FlatFormula(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         layout.SetText(text);
         benchmark::DoNotOptimize(layout.ContentWidth());
     }
 }
 
+void FlatLayout(benchmark::State& state) { LayOut(state, FlatFormula(static_cast<std::size_t>(state.range(0)))); }
+void FlatSumLayout(benchmark::State& state) { LayOut(state, FlatSum(static_cast<std::size_t>(state.range(0)))); }
+
 void FlatLayoutAndDraw(benchmark::State& state) {
     LayOutAndDraw(state, FlatFormula(static_cast<std::size_t>(state.range(0))));
 }
 
 BENCHMARK(FlatLayout)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlatSumLayout)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlatLayoutAndDraw)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
