@@ -26,14 +26,14 @@ std::string Text(int formulas) {
     return text;
 }
 
-void LayOutAndDraw(benchmark::State& state, const std::string& text) {
+void LayOutAndDraw(benchmark::State& state, const std::string& text, bool draw = true) {
     BenchApp();
     platform::qt::TQtCanvas canvas(1000, 800);
     formula::TFormulaLayout layout;
     layout.SetCanvas(&canvas);
     for (auto _ : state) {
         layout.SetText(text);
-        layout.Redraw(0, 0, 800);
+        if (draw) layout.Redraw(0, 0, 800);
         benchmark::DoNotOptimize(layout.ContentHeight());
     }
 }
@@ -80,19 +80,12 @@ std::string FlatSum(std::size_t length) {
     return "$<" + f + ">$";
 }
 
-void LayOut(benchmark::State& state, const std::string& text) {
-    BenchApp();
-    platform::qt::TQtCanvas canvas(1000, 800);
-    formula::TFormulaLayout layout;
-    layout.SetCanvas(&canvas);
-    for (auto _ : state) {
-        layout.SetText(text);
-        benchmark::DoNotOptimize(layout.ContentWidth());
-    }
+void FlatLayout(benchmark::State& state) {
+    LayOutAndDraw(state, FlatFormula(static_cast<std::size_t>(state.range(0))), false);
 }
-
-void FlatLayout(benchmark::State& state) { LayOut(state, FlatFormula(static_cast<std::size_t>(state.range(0)))); }
-void FlatSumLayout(benchmark::State& state) { LayOut(state, FlatSum(static_cast<std::size_t>(state.range(0)))); }
+void FlatSumLayout(benchmark::State& state) {
+    LayOutAndDraw(state, FlatSum(static_cast<std::size_t>(state.range(0))), false);
+}
 
 void FlatLayoutAndDraw(benchmark::State& state) {
     LayOutAndDraw(state, FlatFormula(static_cast<std::size_t>(state.range(0))));
