@@ -41,10 +41,14 @@ void LayOutAndDraw(benchmark::State& state, const std::string& text, bool draw =
 void Statement(benchmark::State& state) { LayOutAndDraw(state, Text(3)); }
 void SolutionWith30Formulas(benchmark::State& state) { LayOutAndDraw(state, Text(30)); }
 void HelpWith200Formulas(benchmark::State& state) { LayOutAndDraw(state, Text(200)); }
+void StatementWithPicture(benchmark::State& state) {
+    LayOutAndDraw(state, platform::Cp("Найдите $<CH>$: $<Picture(\"triangle.png\")>$"));
+}
 
 BENCHMARK(Statement)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolutionWith30Formulas)->Unit(benchmark::kMillisecond);
 BENCHMARK(HelpWith200Formulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatementWithPicture)->Unit(benchmark::kMicrosecond);
 
 // One formula of the set at 14 pt, as Formula/<name>.
 void OneFormula(benchmark::State& state, const std::string& markup) { LayOutAndDraw(state, "$<" + markup + ">$"); }
