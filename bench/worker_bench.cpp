@@ -1,8 +1,7 @@
 // The solution and the help of a task laid out into their views directly on
 // the user-interface thread, and through a background worker whose canvas
 // steps run on the user-interface thread while it waits, as the trainer does
-// after every new task. "switches" counts the process's context switches
-// per task.
+// after every new task (a thread of its own for every task).
 #include "formula/qt/view_formula.h"
 #include "grammar/crypt.h"
 #include "grammar/engine.h"
@@ -13,6 +12,7 @@
 #include <QThread>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sys/resource.h>
 
 namespace {
@@ -57,33 +57,48 @@ struct TViews {
     }
 };
 
-void Run(benchmark::State& state, bool throughWorker) {
+void ThroughWorker(TViews& views, const TTask& task) {
+    std::unique_ptr<QThread> worker(QThread::create([&] { views.Show(task); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+}
+
+// Both ways in turns, so a machine shared with other work weighs on both
+// alike; the counters give each way's mean time and context switches per
+// task and the ratio of the two times.
+void SolutionAndHelp(benchmark::State& state) {
     BenchApp();
     const TTask& task = Task();
     TViews views;
     views.Show(task);
-    long switches = 0;
+    using TClock = std::chrono::steady_clock;
+    TClock::duration direct{}, worker{};
+    long directSwitches = 0, workerSwitches = 0;
     for (auto _ : state) {
-        const long before = ContextSwitches();
-        if (!throughWorker) {
-            views.Show(task);
-        } else {
-            std::unique_ptr<QThread> worker(QThread::create([&] { views.Show(task); }));
-            QEventLoop loop;
-            QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-            worker->start();
-            loop.exec();
-            worker->wait();
-        }
-        switches += ContextSwitches() - before;
+        long switches = ContextSwitches();
+        TClock::time_point start = TClock::now();
+        views.Show(task);
+        direct += TClock::now() - start;
+        directSwitches += ContextSwitches() - switches;
+        switches = ContextSwitches();
+        start = TClock::now();
+        ThroughWorker(views, task);
+        worker += TClock::now() - start;
+        workerSwitches += ContextSwitches() - switches;
     }
-    state.counters["switches"] = benchmark::Counter(static_cast<double>(switches), benchmark::Counter::kAvgIterations);
+    const auto ms = [&](TClock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["direct_ms"] = ms(direct);
+    state.counters["worker_ms"] = ms(worker);
+    state.counters["ratio"] = ms(worker) / ms(direct);
+    state.counters["direct_switches"] = benchmark::Counter(static_cast<double>(directSwitches), benchmark::Counter::kAvgIterations);
+    state.counters["worker_switches"] = benchmark::Counter(static_cast<double>(workerSwitches), benchmark::Counter::kAvgIterations);
 }
 
-void SolutionAndHelpDirectly(benchmark::State& state) { Run(state, false); }
-void SolutionAndHelpThroughWorker(benchmark::State& state) { Run(state, true); }
-
-BENCHMARK(SolutionAndHelpDirectly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SolutionAndHelpThroughWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SolutionAndHelp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -42,7 +42,7 @@ void TFormulaLayout::PrepareSettings() {
     s.CurrentObject = nullptr;
 }
 
-void TFormulaLayout::SetText(const std::string& text) {
+void TFormulaLayout::SetText(const std::string& text, const TStep& laidOut) {
     const std::string rewritten = RewriteShortcuts(text);
     IsAnalysed = false;
     DrawnSinceAnalysis = false;
@@ -62,7 +62,13 @@ void TFormulaLayout::SetText(const std::string& text) {
         Number();
         MeasureAll();
         PlaceAll();
+        KeepResults();
+        if (laidOut) laidOut();
     });
+}
+
+void TFormulaLayout::KeepResults() {
+    GlobalStruct& s = *SettingsRecord;
     ContentW = s.ContentRight;
     ContentH = s.ContentBottom;
     s.FirstLineHeight = FirstLineEnd->NextLineHeight;

@@ -69,8 +69,10 @@ public:
     int FormulaSize() const { return FormulaPoints; }
 
     // Lays the text out. A MyError of the parser or an element reaches the
-    // caller with Analysed() false; the objects built so far stay.
-    void SetText(const std::string& text);
+    // caller with Analysed() false; the objects built so far stay. laidOut,
+    // when given, runs in the same step as the passes once the layout is
+    // complete (a view paints there without a hand-over of its own).
+    void SetText(const std::string& text, const TStep& laidOut = {});
     const std::string& Text() const { return CurrentText; }
     bool Analysed() const { return IsAnalysed; }
 
@@ -94,6 +96,7 @@ private:
     void Number();
     void MeasureAll();
     void PlaceAll();
+    void KeepResults();
     void DrawAll(int scrollX, int scrollY);
     void DrawVisible(int scrollX, int scrollY, int viewHeight);
     void BuildLines();

@@ -112,6 +112,21 @@ private slots:
         QCOMPARE(View->Picture(), here);
     }
 
+    // An element that fails while it is measured for the worker reports to
+    // the worker, as it does on the user-interface thread.
+    void elementErrorReachesTheWorker() {
+        std::string message;
+        RunOnWorker([&] {
+            try {
+                View->SetText("$<Graphic(a,0,0,1,1)>$");
+            } catch (const formula::MyError& e) {
+                message = e.Message();
+            }
+        });
+        QCOMPARE(QString::fromStdString(platform::ToUtf8(message)), QStringLiteral("Неправильный аргумент."));
+        QVERIFY(!View->Analysed());
+    }
+
     // From a worker the layout is handed over once for all its passes, not
     // once per object: a long text needs no more hand-overs than a short one.
     void handOversDoNotGrowWithTheText() {

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
+#include <exception>
 
 TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     : QObject(window),
@@ -41,21 +42,41 @@ void TViewFormula::OnUiThread(const std::function<void()>& step) {
         return;
     }
     if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
-    QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+    // An element's error belongs to the caller, not to the event loop.
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            try {
+                ShowPendingProgress();
+                step();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure) std::rethrow_exception(failure);
 }
 
-// From the worker the gauge is advanced without waiting: the steps pile up
-// in one pending count that the user-interface thread applies when it
-// comes to it.
+// From the worker the gauge is advanced without waiting and without waking
+// the user-interface thread for every formula: the steps pile up in a
+// pending count, shown at the next hand-over or, in a long analysis, every
+// few hundredths of a second.
 void TViewFormula::AdvanceProgress() {
     if (QThread::currentThread() == thread()) {
         Progress->setValue(Progress->value() + 1);
         return;
     }
     if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
-    if (PendingProgress.fetch_add(1) > 0) return;
-    QMetaObject::invokeMethod(
-        this, [this] { Progress->setValue(Progress->value() + PendingProgress.exchange(0)); }, Qt::QueuedConnection);
+    ++PendingProgress;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - LastProgressShown < std::chrono::milliseconds(25)) return;
+    LastProgressShown = now;
+    QMetaObject::invokeMethod(this, [this] { ShowPendingProgress(); }, Qt::QueuedConnection);
+}
+
+void TViewFormula::ShowPendingProgress() {
+    if (const int pending = PendingProgress.exchange(0); pending > 0) Progress->setValue(Progress->value() + pending);
 }
 
 void TViewFormula::SetText(const std::string& text) {
@@ -66,8 +87,7 @@ void TViewFormula::SetText(const std::string& text) {
         std::atomic<bool>& Flag;
         ~TLayingDone() { Flag = false; }
     } done{Laying};
-    Layout->SetText(text);
-    OnUiThread([this] {
+    Layout->SetText(text, [this] {
         Scroll_->SetContentWidth(Layout->ContentWidth());
         Scroll_->SetContentHeight(Layout->ContentHeight());
         Scroll_->Horizontal()->setValue(0);

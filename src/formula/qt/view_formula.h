@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ private:
     // Runs a step on the user-interface thread, at once when already there.
     void OnUiThread(const std::function<void()>& step);
     void AdvanceProgress();
+    void ShowPendingProgress();
     void PaintBackground();
     void ScrollMoved();
     void Repaint();
@@ -100,5 +102,6 @@ private:
     bool Shown_ = true;
     std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
     std::atomic<int> PendingProgress = 0; // gauge steps of the worker not yet shown
+    std::chrono::steady_clock::time_point LastProgressShown; // by the worker, the last time it asked
     int ScrollX = 0, ScrollY = 0;
 };
