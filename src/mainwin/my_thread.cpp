@@ -48,6 +48,13 @@ void TMyThread::OnUi(const std::function<void()>& step) {
     QMetaObject::invokeMethod(&Form, step, Qt::BlockingQueuedConnection);
 }
 
+// Changes that the worker need not wait for: they are applied in the order
+// posted, before any later step of the worker.
+void TMyThread::Post(std::function<void()> change) {
+    if (isInterruptionRequested()) throw TViewStopped();
+    QMetaObject::invokeMethod(&Form, std::move(change), Qt::QueuedConnection);
+}
+
 void TMyThread::Message(const std::string& text, const std::string& caption) {
     OnUi([&] { ui::ShowMessageCp(&Form, text, caption); });
 }
@@ -87,15 +94,15 @@ void TMyThread::run() {
         const bool helpChanged = Input.HelpFile != Input.ShownHelp;
         const std::string help = helpChanged ? LoadHelp() : NoHelpText();
         const int maximum = DollarCount(Input.Solution) + DollarCount(help);
-        OnUi([&] {
-            Form.Gauge->setRange(0, maximum);
-            Form.Gauge->setValue(0);
-            Form.LabelStatus->hide();
-            Form.Gauge->show();
+        Post([&form = Form, maximum] {
+            form.Gauge->setRange(0, maximum);
+            form.Gauge->setValue(0);
+            form.LabelStatus->hide();
+            form.Gauge->show();
         });
         if (!Show(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
         if (helpChanged) {
-            OnUi([&] { Form.ShownHelp_ = Input.HelpFile; });
+            Post([&form = Form, shown = Input.HelpFile] { form.ShownHelp_ = shown; });
             if (!Show(*Form.HelpView_, help, kHelpViewCaption)) return;
         }
         OnUi([&] {

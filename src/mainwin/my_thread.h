@@ -35,6 +35,7 @@ protected:
 private:
     std::string LoadHelp();
     void OnUi(const std::function<void()>& step);
+    void Post(std::function<void()> change);
     void Message(const std::string& text, const std::string& caption);
     bool Show(class TViewFormula& view, const std::string& text, const std::string& caption);
 
