@@ -57,8 +57,16 @@ struct TViews {
     }
 };
 
+// As the trainer's worker: the gauge reset posted, then each text analysed
+// on the worker and its view laid out and drawn in one hand-over.
 void ThroughWorker(TViews& views, const TTask& task) {
-    std::unique_ptr<QThread> worker(QThread::create([&] { views.Show(task); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        QMetaObject::invokeMethod(views.Gauge, [&] { views.Gauge->setValue(0); }, Qt::QueuedConnection);
+        for (auto [view, text] : {std::pair{&views.Solution, &task.Solution}, {&views.Help, &task.Help}}) {
+            view->Prepare(*text);
+            QMetaObject::invokeMethod(&views.Window, [view = view] { view->ShowPrepared(); }, Qt::BlockingQueuedConnection);
+        }
+    }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();

@@ -42,7 +42,12 @@ void TFormulaLayout::PrepareSettings() {
     s.CurrentObject = nullptr;
 }
 
-void TFormulaLayout::SetText(const std::string& text, const TStep& laidOut) {
+void TFormulaLayout::SetText(const std::string& text) {
+    Analyse(text);
+    LayOut();
+}
+
+void TFormulaLayout::Analyse(const std::string& text) {
     const std::string rewritten = RewriteShortcuts(text);
     IsAnalysed = false;
     DrawnSinceAnalysis = false;
@@ -53,6 +58,9 @@ void TFormulaLayout::SetText(const std::string& text, const TStep& laidOut) {
     PrepareSettings();
     Parser.ResetLayoutOrder();
     Parser.Analyse(rewritten, Canvas, FormulaPoints, TextPoints, Progress);
+}
+
+void TFormulaLayout::LayOut(const TStep& laidOut) {
     GlobalStruct& s = *SettingsRecord;
     RunStep([&] {
         RunStep([&] {

@@ -69,10 +69,14 @@ public:
     int FormulaSize() const { return FormulaPoints; }
 
     // Lays the text out. A MyError of the parser or an element reaches the
-    // caller with Analysed() false; the objects built so far stay. laidOut,
-    // when given, runs in the same step as the passes once the layout is
-    // complete (a view paints there without a hand-over of its own).
-    void SetText(const std::string& text, const TStep& laidOut = {});
+    // caller with Analysed() false; the objects built so far stay.
+    void SetText(const std::string& text);
+    // SetText in its two halves, for a caller that hands the second over
+    // later: the analysis on the calling thread, then the passes as one
+    // step, followed in that same step by laidOut when given (a view paints
+    // there without a hand-over of its own).
+    void Analyse(const std::string& text);
+    void LayOut(const TStep& laidOut = {});
     const std::string& Text() const { return CurrentText; }
     bool Analysed() const { return IsAnalysed; }
 

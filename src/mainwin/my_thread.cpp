@@ -79,9 +79,31 @@ std::string TMyThread::LoadHelp() {
     return NoHelpText();
 }
 
-bool TMyThread::Show(TViewFormula& view, const std::string& text, const std::string& caption) {
+// On the user-interface thread: a prepared view shown, or the failure that
+// ends the worker.
+std::optional<TMyThread::TFailure> TMyThread::ShowPrepared(TViewFormula& view, const std::string& caption) {
     try {
-        view.SetText(text);
+        view.ShowPrepared();
+        return std::nullopt;
+    } catch (const TError& error) {
+        return TFailure{error.Message(), caption};
+    }
+}
+
+// On the user-interface thread: the gauge full, the status back, the tabs open.
+void TMyThread::Finish() {
+    Form.Gauge->setValue(Form.Gauge->maximum());
+    Form.LabelStatus->show();
+    Form.Gauge->hide();
+    Form.TabControl1->setEnabled(true);
+    Form.WorkerOwnsViews = false;
+}
+
+// Analyses the text for the view here; a markup error is shown under the
+// view's caption.
+bool TMyThread::Prepare(TViewFormula& view, const std::string& text, const std::string& caption) {
+    try {
+        view.Prepare(text);
         return true;
     } catch (const TError& error) {
         Message(error.Message(), caption);
@@ -100,18 +122,23 @@ void TMyThread::run() {
             form.LabelStatus->hide();
             form.Gauge->show();
         });
-        if (!Show(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
-        if (helpChanged) {
-            Post([&form = Form, shown = Input.HelpFile] { form.ShownHelp_ = shown; });
-            if (!Show(*Form.HelpView_, help, kHelpViewCaption)) return;
-        }
+        // Each text is analysed here and its view laid out and drawn in one
+        // hand-over, which also applies the results that follow it.
+        if (!Prepare(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
+        std::optional<TFailure> failure;
         OnUi([&] {
-            Form.Gauge->setValue(Form.Gauge->maximum());
-            Form.LabelStatus->show();
-            Form.Gauge->hide();
-            Form.TabControl1->setEnabled(true);
-            Form.WorkerOwnsViews = false;
+            failure = ShowPrepared(*Form.SolutionView_, kSolutionViewCaption);
+            if (failure) return;
+            if (helpChanged) Form.ShownHelp_ = Input.HelpFile;
+            else Finish();
         });
+        if (!failure && helpChanged && Prepare(*Form.HelpView_, help, kHelpViewCaption)) {
+            OnUi([&] {
+                failure = ShowPrepared(*Form.HelpView_, kHelpViewCaption);
+                if (!failure) Finish();
+            });
+        }
+        if (failure) Message(failure->Text, failure->Caption);
     } catch (const TViewStopped&) {
         // ShowTask asked to stop; the next worker draws again.
     }

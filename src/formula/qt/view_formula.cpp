@@ -80,14 +80,29 @@ void TViewFormula::ShowPendingProgress() {
 }
 
 void TViewFormula::SetText(const std::string& text) {
+    Prepare(text);
+    ShowPrepared();
+}
+
+void TViewFormula::Prepare(const std::string& text) {
     Analysed_ = false;
     Text = text;
     Laying = true;
+    try {
+        Layout->Analyse(text);
+    } catch (...) {
+        Laying = false;
+        throw;
+    }
+}
+
+void TViewFormula::ShowPrepared() {
     struct TLayingDone {
         std::atomic<bool>& Flag;
         ~TLayingDone() { Flag = false; }
     } done{Laying};
-    Layout->SetText(text, [this] {
+    Layout->LayOut([this] {
+        ShowPendingProgress();
         Scroll_->SetContentWidth(Layout->ContentWidth());
         Scroll_->SetContentHeight(Layout->ContentHeight());
         Scroll_->Horizontal()->setValue(0);

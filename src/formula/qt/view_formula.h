@@ -39,6 +39,11 @@ public:
     // Lays the text out and draws it; throws the parser's and the elements'
     // errors (formula::MyError), leaving Analysed() false.
     void SetText(const std::string& text);
+    // SetText in two halves: the analysis on the calling thread, then the
+    // layout and drawing in one step on the user-interface thread (so a
+    // worker may prepare two views and show both in one hand-over).
+    void Prepare(const std::string& text);
+    void ShowPrepared();
     const std::string& GetText() const { return Text; }
     bool Analysed() const { return Analysed_; }
 
