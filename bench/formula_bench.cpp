@@ -1,12 +1,14 @@
-// Analysing, measuring, placing and drawing on the Qt canvas.
+// Analysing, measuring, placing and drawing on the Qt canvas: whole texts,
+// each formula of formulas.tsv alone (bench/katex/run compares these), and
+// flat formulas of growing length.
 #include "formula/formula_layout.h"
-#include "platform/files.h"
-#include "platform/qt/api_font.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/text.h"
+#include "qt_bench_app.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -24,38 +26,77 @@ std::string Text(int formulas) {
     return text;
 }
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "formula_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: Qt's own statics go first.
-    static auto* app = new QGuiApplication(argc, argv);
-    platform::SetDataDirectory(ORBELIN_STAGED_DATA);
-    static auto* symbol = new platform::qt::TApiFont("Fonts\\Symbo2.ttf", "Symbo2");
-    (void)symbol;
-    return *app;
-}
-
-void LayOutAndDraw(benchmark::State& state, int formulas) {
-    App();
+void LayOutAndDraw(benchmark::State& state, const std::string& text, bool draw = true) {
+    BenchApp();
     platform::qt::TQtCanvas canvas(1000, 800);
     formula::TFormulaLayout layout;
     layout.SetCanvas(&canvas);
-    const std::string text = Text(formulas);
     for (auto _ : state) {
         layout.SetText(text);
-        layout.Redraw(0, 0, 800);
+        if (draw) layout.Redraw(0, 0, 800);
         benchmark::DoNotOptimize(layout.ContentHeight());
     }
 }
 
-void Statement(benchmark::State& state) { LayOutAndDraw(state, 3); }
-void SolutionWith30Formulas(benchmark::State& state) { LayOutAndDraw(state, 30); }
-void HelpWith200Formulas(benchmark::State& state) { LayOutAndDraw(state, 200); }
+void Statement(benchmark::State& state) { LayOutAndDraw(state, Text(3)); }
+void SolutionWith30Formulas(benchmark::State& state) { LayOutAndDraw(state, Text(30)); }
+void HelpWith200Formulas(benchmark::State& state) { LayOutAndDraw(state, Text(200)); }
+void StatementWithPicture(benchmark::State& state) {
+    LayOutAndDraw(state, platform::Cp("Найдите $<CH>$: $<Picture(\"triangle.png\")>$"));
+}
 
 BENCHMARK(Statement)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolutionWith30Formulas)->Unit(benchmark::kMillisecond);
 BENCHMARK(HelpWith200Formulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatementWithPicture)->Unit(benchmark::kMicrosecond);
+
+// One formula of the set at 14 pt, as Formula/<name>.
+void OneFormula(benchmark::State& state, const std::string& markup) { LayOutAndDraw(state, "$<" + markup + ">$"); }
+
+const bool kSetRegistered = [] {
+    std::ifstream set(ORBELIN_FORMULA_SET);
+    std::string line;
+    while (std::getline(set, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, markup;
+        std::getline(fields, name, '\t');
+        std::getline(fields, markup, '\t');
+        benchmark::RegisterBenchmark(("Formula/" + name).c_str(), OneFormula, platform::Cp(markup))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+// A flat formula of about the given length: terms of every priority in a row.
+std::string FlatFormula(std::size_t length) {
+    std::string f = "1";
+    for (int k = 2; f.size() < length; ++k) f += "+" + std::to_string(k % 10) + "*x^2-y/3";
+    f.resize(length);
+    if (f.back() < '0' || f.back() > '9') f.back() = '1';
+    return "$<" + f + ">$";
+}
+
+// The longest chain a formula of that length can have: x+x+…+x.
+std::string FlatSum(std::size_t length) {
+    std::string f = "x";
+    while (f.size() + 2 <= length) f += "+x";
+    return "$<" + f + ">$";
+}
+
+void FlatLayout(benchmark::State& state) {
+    LayOutAndDraw(state, FlatFormula(static_cast<std::size_t>(state.range(0))), false);
+}
+void FlatSumLayout(benchmark::State& state) {
+    LayOutAndDraw(state, FlatSum(static_cast<std::size_t>(state.range(0))), false);
+}
+
+void FlatLayoutAndDraw(benchmark::State& state) {
+    LayOutAndDraw(state, FlatFormula(static_cast<std::size_t>(state.range(0))));
+}
+
+BENCHMARK(FlatLayout)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlatSumLayout)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlatLayoutAndDraw)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

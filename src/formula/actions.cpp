@@ -44,18 +44,19 @@ public:
     void BuildNode(TMyTree& tree) override {
         tree.WrapBracketGroup();
         const int s = tree.CurrentArgument->Size;
-        const std::string left = tree.PopOperand();
-        const std::string right = tree.PopOperand();
+        std::string left = tree.PopOperand();
+        std::string right = tree.PopOperand();
         const std::string op = tree.PopOperator();
-        TArgument* l = tree.NewArgument(LeftText(left), s);
-        TArgument* r = tree.NewArgument(RightText(right), RightSize(tree, s));
+        // Moved, not copied: the right operand of a long chain is the whole rest.
+        TArgument* l = tree.NewArgument(LeftText(std::move(left)), s);
+        TArgument* r = tree.NewArgument(RightText(std::move(right)), RightSize(tree, s));
         tree.Append(Factory(op, WithParent(tree, {l, r}), tree.Canvas(), s));
         Analyse(tree, {l, r});
     }
 
 protected:
-    virtual std::string LeftText(const std::string& text) const { return text; }
-    virtual std::string RightText(const std::string& text) const { return text; }
+    virtual std::string LeftText(std::string text) const { return text; }
+    virtual std::string RightText(std::string text) const { return text; }
     virtual int RightSize(const TMyTree&, int s) const { return s; }
 
 private:
@@ -67,8 +68,8 @@ public:
     TDivide() : TBinaryPrototype("/", 4, Make<TDivideActions>) {}
 
 protected:
-    std::string LeftText(const std::string& text) const override { return StripGroup(text); }
-    std::string RightText(const std::string& text) const override { return StripGroup(text); }
+    std::string LeftText(std::string text) const override { return StripGroup(text); }
+    std::string RightText(std::string text) const override { return StripGroup(text); }
 };
 
 class TPow : public TBinaryPrototype {
@@ -76,7 +77,7 @@ public:
     TPow() : TBinaryPrototype("^", 5, Make<TPowActions>) {}
 
 protected:
-    std::string RightText(const std::string& text) const override { return StripGroup(text); }
+    std::string RightText(std::string text) const override { return StripGroup(text); }
     // One level below its base, so a power in a logarithm's base still reads
     // as a power; never below 6 points, where digits stop being legible.
     int RightSize(const TMyTree& tree, int s) const override {

@@ -43,6 +43,11 @@ void TFormulaLayout::PrepareSettings() {
 }
 
 void TFormulaLayout::SetText(const std::string& text) {
+    Analyse(text);
+    LayOut();
+}
+
+void TFormulaLayout::Analyse(const std::string& text) {
     const std::string rewritten = RewriteShortcuts(text);
     IsAnalysed = false;
     DrawnSinceAnalysis = false;
@@ -53,14 +58,25 @@ void TFormulaLayout::SetText(const std::string& text) {
     PrepareSettings();
     Parser.ResetLayoutOrder();
     Parser.Analyse(rewritten, Canvas, FormulaPoints, TextPoints, Progress);
+}
+
+void TFormulaLayout::LayOut(const TStep& laidOut) {
     GlobalStruct& s = *SettingsRecord;
     RunStep([&] {
-        Canvas->SetFontName(s.TextFontName);
-        Canvas->SetFontStyle(s.TextStyle);
+        RunStep([&] {
+            Canvas->SetFontName(s.TextFontName);
+            Canvas->SetFontStyle(s.TextStyle);
+        });
+        Number();
+        MeasureAll();
+        PlaceAll();
+        KeepResults();
+        if (laidOut) laidOut();
     });
-    Number();
-    MeasureAll();
-    PlaceAll();
+}
+
+void TFormulaLayout::KeepResults() {
+    GlobalStruct& s = *SettingsRecord;
     ContentW = s.ContentRight;
     ContentH = s.ContentBottom;
     s.FirstLineHeight = FirstLineEnd->NextLineHeight;

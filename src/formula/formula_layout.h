@@ -36,7 +36,10 @@ struct TLineRecord {
 // (each numbering, measuring and placing step, and each Redraw) goes
 // through the step runner, so a view used from a worker thread can run
 // them on the user-interface thread while the worker waits; by default a
-// step runs at once. The analysis itself runs on the calling thread.
+// step runs at once. The passes together are one step too, with the steps
+// of their objects inside: a runner that is already on the right thread
+// runs a step at once, so a worker hands over once for all the passes, not
+// once per object. The analysis itself runs on the calling thread.
 //
 // A printing layout borrows the printer's GlobalStruct (Mode 1, wrap width
 // and page height set by the printer, PageY and PageCount reset by it).
@@ -68,6 +71,12 @@ public:
     // Lays the text out. A MyError of the parser or an element reaches the
     // caller with Analysed() false; the objects built so far stay.
     void SetText(const std::string& text);
+    // SetText in its two halves, for a caller that hands the second over
+    // later: the analysis on the calling thread, then the passes as one
+    // step, followed in that same step by laidOut when given (a view paints
+    // there without a hand-over of its own).
+    void Analyse(const std::string& text);
+    void LayOut(const TStep& laidOut = {});
     const std::string& Text() const { return CurrentText; }
     bool Analysed() const { return IsAnalysed; }
 
@@ -91,6 +100,7 @@ private:
     void Number();
     void MeasureAll();
     void PlaceAll();
+    void KeepResults();
     void DrawAll(int scrollX, int scrollY);
     void DrawVisible(int scrollX, int scrollY, int viewHeight);
     void BuildLines();

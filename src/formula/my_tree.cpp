@@ -83,6 +83,8 @@ void TMyTree::ClearObjects() {
     PendingArguments.clear();
     OperatorStack.clear();
     OperandStack.clear();
+    Chains.clear();
+    NextLink.reset();
     CurrentArgument = RootArgument = nullptr;
     ResetLayoutOrder();
 }
@@ -135,11 +137,10 @@ void TMyTree::ParseFormula(const std::string& formula) {
     RootArgument = CurrentArgument = NewArgument(data, FormulaSize);
     for (;;) {
         if (ObjectCount() - firstObject > kMaxObjectsPerFormula) throw MyError(TooComplexMessage());
-        OperatorStack.clear();
-        OperandStack.clear();
-        if (SplitTopLevel(data)) {
+        if (SplitOperand(data)) {
             NoOperatorYet = false;
             FindAction(OperatorStack.back()).BuildNode(*this);
+            LinkChain();
             if (!CurrentArgument) break;
             data = CurrentArgument->Text;
             continue;
@@ -286,10 +287,47 @@ void TMyTree::WrapBracketGroup() {
     BracketFlag = false;
 }
 
+// The rest after an operator of a chain splits where the chain says; any
+// other operand is scanned, and the rest it leaves may start a chain.
+bool TMyTree::SplitOperand(const std::string& data) {
+    OperatorStack.clear();
+    OperandStack.clear();
+    NextLink.reset();
+    if (const auto link = Chains.find(CurrentArgument); link != Chains.end()) {
+        const TOperatorChain chain = link->second;
+        Chains.erase(link);
+        if (chain.Fits(data)) {
+            const std::size_t at = chain.Split();
+            OperatorStack.emplace_back(1, data[at]);
+            OperandStack.push_back(data.substr(at + 1));
+            OperandStack.push_back(data.substr(0, at));
+            NextLink = chain.Following();
+            return true;
+        }
+    }
+    if (!SplitTopLevel(data)) return false;
+    const TActions* op = Lookup(OperatorStack.back());
+    // Fractions and powers strip their operands, so their rest is no plain
+    // remainder of the text.
+    if (FollowChains && ScanClean && OperatorStack.size() == 1 && OperandStack.size() == 2 && op && op->IsInfix &&
+        op->Priority <= 3)
+        NextLink = TOperatorChain::Of(*this, OperandStack.front(), op->Priority);
+    return true;
+}
+
+// The right operand of the node just built is the rest of the chain.
+void TMyTree::LinkChain() {
+    if (!NextLink || PendingArguments.empty()) return;
+    TArgument* rest = PendingArguments.back();
+    if (NextLink->Fits(rest->Text)) Chains.emplace(rest, *NextLink);
+    NextLink.reset();
+}
+
 bool TMyTree::SplitTopLevel(std::string text) {
     std::string token;
     int depth = 0;
     GroupMarks.clear();
+    ScanClean = true;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (IsOperatorChar(c)) {
@@ -307,6 +345,7 @@ bool TMyTree::SplitTopLevel(std::string text) {
             ExpandBraces(text, i, token);
         } else if (c == '(') {
             if (token == "SysUr" || token == "Interval") {
+                ScanClean = false;
                 const std::size_t close = SkipRawGroup(text, i);
                 // The raw group ends its operand: what followed would vanish.
                 if (close + 1 < text.size()) throw MyError(SignsMessage());
@@ -339,6 +378,7 @@ bool TMyTree::SplitTopLevel(std::string text) {
     }
     if (depth >= 1) throw MyError(BracketsMessage());
     if (!token.empty()) OperandStack.push_back(token);
+    for (const std::string& o : OperatorStack) ScanClean = ScanClean && o.size() == 1;
     if (OperatorStack.size() > 1) CombineAfterScan();
     OrderOperands();
     return !OperatorStack.empty();
@@ -375,6 +415,7 @@ void TMyTree::CloseGroup(std::size_t i, std::size_t length, std::string& token) 
         r.Prepend(PopOperand());
         o = PopOperator();
     }
+    ScanClean = ScanClean && o == "(";
     r.Prepend("(");
     r.Append(")");
     OperandStack.push_back(r.Text());

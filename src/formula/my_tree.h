@@ -1,5 +1,6 @@
 #pragma once
 #include "formula/common_object.h"
+#include "formula/operator_chain.h"
 
 #include <array>
 #include <functional>
@@ -62,6 +63,10 @@ public:
     bool SplitTopLevel(std::string text);
     void OrderOperands();
 
+    // Whether a long chain of operators is split from its first scan (the
+    // same splits, in linear time); off, every operand is scanned anew.
+    bool FollowChains = true;
+
     // Used by the prototypes while building a node.
     TArgument* NewArgument(std::string text, int size);
     void Append(std::unique_ptr<TCommonObject> object);
@@ -93,12 +98,21 @@ private:
     void CloseGroup(std::size_t i, std::size_t length, std::string& token);
     void CombineOnOperator(const std::string& op);
     void CombineAfterScan();
+    bool SplitOperand(const std::string& data);
+    void LinkChain();
 
     const TActions* Lookup(const std::string& text) const;
 
     // OperandStack's size at each open "(": an empty group takes no operand
     // from before it.
     std::vector<std::size_t> GroupMarks;
+    // The last scan met nothing that a scan of its rebuilt operands would
+    // read otherwise (raw groups, groups left open, keywords left over).
+    bool ScanClean = true;
+    // The chain of the operand the last split left pending, and the chains
+    // of the operands waiting on PendingArguments.
+    std::optional<TOperatorChain> NextLink;
+    std::unordered_map<const TArgument*, TOperatorChain> Chains;
 
     std::vector<std::unique_ptr<TActions>> PrototypeList;
     std::array<bool, 256> OperatorCharTable{};

@@ -48,6 +48,13 @@ void TMyThread::OnUi(const std::function<void()>& step) {
     QMetaObject::invokeMethod(&Form, step, Qt::BlockingQueuedConnection);
 }
 
+// Changes that the worker need not wait for: they are applied in the order
+// posted, before any later step of the worker.
+void TMyThread::Post(std::function<void()> change) {
+    if (isInterruptionRequested()) throw TViewStopped();
+    QMetaObject::invokeMethod(&Form, std::move(change), Qt::QueuedConnection);
+}
+
 void TMyThread::Message(const std::string& text, const std::string& caption) {
     OnUi([&] { ui::ShowMessageCp(&Form, text, caption); });
 }
@@ -74,9 +81,31 @@ std::string TMyThread::LoadHelp() {
     return NoHelpText();
 }
 
-bool TMyThread::Show(TViewFormula& view, const std::string& text, const std::string& caption) {
+// On the user-interface thread: a prepared view shown, or the failure that
+// ends the worker.
+std::optional<TMyThread::TFailure> TMyThread::ShowPrepared(TViewFormula& view, const std::string& caption) {
     try {
-        view.SetText(text);
+        view.ShowPrepared();
+        return std::nullopt;
+    } catch (const TError& error) {
+        return TFailure{error.Message(), caption};
+    }
+}
+
+// On the user-interface thread: the gauge full, the status back, the tabs open.
+void TMyThread::Finish() {
+    Form.Gauge->setValue(Form.Gauge->maximum());
+    Form.LabelStatus->show();
+    Form.Gauge->hide();
+    Form.TabControl1->setEnabled(true);
+    Form.WorkerOwnsViews = false;
+}
+
+// Analyses the text for the view here; a markup error is shown under the
+// view's caption.
+bool TMyThread::Prepare(TViewFormula& view, const std::string& text, const std::string& caption) {
+    try {
+        view.Prepare(text);
         return true;
     } catch (const TError& error) {
         Message(error.Message(), caption);
@@ -89,24 +118,29 @@ void TMyThread::run() {
         const bool helpChanged = Input.HelpFile != Input.ShownHelp;
         const std::string help = helpChanged ? LoadHelp() : NoHelpText();
         const int maximum = DollarCount(Input.Solution) + DollarCount(help);
-        OnUi([&] {
-            Form.Gauge->setRange(0, maximum);
-            Form.Gauge->setValue(0);
-            Form.LabelStatus->hide();
-            Form.Gauge->show();
+        Post([&form = Form, maximum] {
+            form.Gauge->setRange(0, maximum);
+            form.Gauge->setValue(0);
+            form.LabelStatus->hide();
+            form.Gauge->show();
         });
-        if (!Show(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
-        if (helpChanged) {
-            OnUi([&] { Form.ShownHelp_ = Input.HelpFile; });
-            if (!Show(*Form.HelpView_, help, kHelpViewCaption)) return;
+        // Each text is analysed here and its view laid out and drawn in one
+        // hand-over, which also applies the results that follow it.
+        if (!Prepare(*Form.SolutionView_, Input.Solution, kSolutionViewCaption)) return;
+        std::optional<TFailure> failure;
+        OnUi([&] {
+            failure = ShowPrepared(*Form.SolutionView_, kSolutionViewCaption);
+            if (failure) return;
+            if (helpChanged) Form.ShownHelp_ = Input.HelpFile;
+            else Finish();
+        });
+        if (!failure && helpChanged && Prepare(*Form.HelpView_, help, kHelpViewCaption)) {
+            OnUi([&] {
+                failure = ShowPrepared(*Form.HelpView_, kHelpViewCaption);
+                if (!failure) Finish();
+            });
         }
-        OnUi([&] {
-            Form.Gauge->setValue(Form.Gauge->maximum());
-            Form.LabelStatus->show();
-            Form.Gauge->hide();
-            Form.TabControl1->setEnabled(true);
-            Form.WorkerOwnsViews = false;
-        });
+        if (failure) Message(failure->Text, failure->Caption);
     } catch (const TViewStopped&) {
         // ShowTask asked to stop; the next worker draws again.
     } catch (const std::exception& error) {

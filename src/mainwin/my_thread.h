@@ -1,6 +1,7 @@
 #pragma once
 #include <QThread>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TMainForm;
@@ -35,9 +36,16 @@ protected:
 private:
     std::string LoadHelp();
     void OnUi(const std::function<void()>& step);
+    void Post(std::function<void()> change);
     void Message(const std::string& text, const std::string& caption);
     void Report(const std::exception& error);
-    bool Show(class TViewFormula& view, const std::string& text, const std::string& caption);
+    struct TFailure {
+        std::string Text;
+        std::string Caption;
+    };
+    bool Prepare(class TViewFormula& view, const std::string& text, const std::string& caption);
+    std::optional<TFailure> ShowPrepared(class TViewFormula& view, const std::string& caption);
+    void Finish();
 
     TMainForm& Form;
     TInput Input;

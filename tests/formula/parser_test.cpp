@@ -1,10 +1,13 @@
 #include "formula/actions.h"
+#include "formula/common_actions.h"
 #include "formula/my_error.h"
 #include "formula/my_tree.h"
 #include "platform/test_canvas.h"
 #include "platform/text.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 using formula::MyError;
 using formula::TMyTree;
@@ -133,6 +136,87 @@ TEST(Parser, DeepNestingAndHugeFormulasEndWithAMessage) {
         FAIL();
     } catch (const MyError& e) {
         EXPECT_EQ(e.Message(), formula::TooComplexMessage());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the analysis of a text built: every object with its class, text and
+// size, and for elements the texts and sizes of their arguments; or the
+// message it ended with.
+std::string Analysis(const std::string& text, bool followChains) {
+    platform::TTestCanvas canvas;
+    TMyTree tree;
+    tree.FollowChains = followChains;
+    std::string out;
+    try {
+        tree.Analyse(text, &canvas, 14, 14);
+    } catch (const MyError& e) {
+        out = "error " + e.Message() + "\n";
+    }
+    for (int i = 0; i < tree.ObjectCount(); ++i) {
+        const formula::TCommonObject& o = *tree.ObjectAt(i);
+        out += formula::ClassName(o) + " [" + o.Text + "] " + std::to_string(o.Size);
+        if (const auto* e = dynamic_cast<const formula::TCommonActions*>(&o))
+            for (const formula::TArgument* a : e->Arguments)
+                out += " | [" + a->Text + "] " + std::to_string(a->Size);
+        out += "\n";
+    }
+    return out;
+}
+
+// Formulas made of every kind of piece, well-formed or not, drawn from a
+// fixed seed.
+std::string RandomFormula(std::mt19937& random, int depth = 0) {
+    static const std::vector<std::string> operands = {"x", "12", "a", "2.5", Cp("ь"), Cp("ж"), "_", " ", "Alpha()",
+                                                      "x{{1}", "Log{2}(x)", "\"a b\""};
+    static const std::vector<std::string> signs = {"+", "-", "*", "/", "^", "=", "<", ">", ",", ";", Cp("у"),
+                                                   Cp("т"), Cp("ё"), Cp("ю"), Cp("ъ"), Cp("М")};
+    static const std::vector<std::string> groups = {"(", "Sin(", "Abs(", "Sqrt(", "Log(2,", "2(", Cp("ы("),
+                                                    "SysUr(", "Summ(n,k=1,", "RSkobki(", "f("};
+    std::string f;
+    const int terms = 1 + static_cast<int>(random() % (depth == 0 ? 24 : 6));
+    for (int t = 0; t < terms; ++t) {
+        if (t > 0 || random() % 5 == 0) f += signs[random() % signs.size()];
+        if (depth < 3 && random() % 4 == 0)
+            f += groups[random() % groups.size()] + RandomFormula(random, depth + 1) + (random() % 20 ? ")" : "");
+        else f += operands[random() % operands.size()];
+    }
+    return f;
+}
+
+std::string Markup(const char* utf8) {
+    std::string text;
+    for (const char* c = utf8; *c; ++c) {
+        if (*c == '\n') text += '\r';
+        text += *c;
+    }
+    return platform::FromUtf8(text);
+}
+
+// Splitting a chain from its first scan must build exactly what scanning
+// every rest anew builds, message for message.
+TEST(Parser, ChainsSplitAsAFreshScanDoes) {
+    std::vector<std::string> texts;
+    const char* source = std::getenv("ORBELIN_SOURCE_DIR");
+    for (const char* file : {"/tests/formula/gallery.txt", "/bench/formulas.tsv"}) {
+        std::ifstream in(std::string(source ? source : "../..") + file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find('\t') != std::string::npos) line = "$<" + line.substr(line.find('\t') + 1) + ">$";
+            texts.push_back(Markup(line.c_str()));
+        }
+    }
+    std::mt19937 random(17);
+    for (int i = 0; i < 3000; ++i) texts.push_back("$<" + RandomFormula(random) + ">$");
+    std::string flat = "$<1";
+    for (int k = 0; k < 400; ++k) flat += "+x^2-3*y/(k+1)=a,b;c" + Cp("ую");
+    texts.push_back(flat + "2>$");
+    for (const std::string& text : texts) {
+        const std::string scanned = Analysis(text, false);
+        ASSERT_EQ(Analysis(text, true), scanned) << platform::ToUtf8(text);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,70 @@ TEST_F(QtCanvasTest, MeasuresAndPaintsText) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 20);
+}
+
+// Widths and glyphs are kept per face, size and style: coming back to a face
+// gives what it gave before, and a text keeps apart in each face.
+TEST_F(QtCanvasTest, KeepsMeasuresApartPerFaceSizeAndStyle) {
+    platform::qt::TQtCanvas canvas(200, 60);
+    canvas.SetFontName("Times New Roman");
+    canvas.SetFontSize(14);
+    const int small = canvas.TextWidth("Sin");
+    const int smallHeight = canvas.TextHeight("Sin");
+    canvas.SetFontSize(28);
+    EXPECT_GT(canvas.TextWidth("Sin"), small * 3 / 2);
+    EXPECT_GT(canvas.TextHeight("Sin"), smallHeight * 3 / 2);
+    canvas.SetFontStyle(platform::fsBold);
+    const int bold = canvas.TextWidth("Sin");
+    canvas.SetFontStyle(0);
+    EXPECT_NE(bold, canvas.TextWidth("Sin"));
+    canvas.SetFontName("Symbo2");
+    const platform::TRect sum = canvas.InkBounds("\xE5");
+    canvas.SetFontSize(14);
+    EXPECT_GT(sum.Bottom - sum.Top, canvas.InkBounds("\xE5").Bottom - canvas.InkBounds("\xE5").Top);
+    canvas.SetFontName("Times New Roman");
+    EXPECT_EQ(canvas.TextWidth("Sin"), small);
+    EXPECT_EQ(canvas.TextHeight("Sin"), smallHeight);
+}
+
+// The same text drawn in two faces leaves two different pictures.
+TEST_F(QtCanvasTest, DrawsEachTextInTheFaceInEffect) {
+    auto draw = [](const char* face) {
+        platform::qt::TQtCanvas canvas(80, 40);
+        canvas.SetFontSize(14);
+        canvas.SetFontName("Times New Roman");
+        canvas.TextOut(2, 2, "p");
+        canvas.SetFontName(face);
+        canvas.FillRect(0, 0, 80, 40);
+        canvas.TextOut(2, 2, "p");
+        return canvas.Image().copy();
+    };
+    EXPECT_NE(draw("Symbo2"), draw("Times New Roman"));
+}
+
+// Pictures are kept once decoded, but a file that changes is read again and
+// a file that is gone is gone.
+TEST_F(QtCanvasTest, KeepsAPictureWhileItsFileStaysTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    const auto save = [&](int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path));
+    };
+    platform::qt::TQtCanvas canvas(10, 10);
+    save(20, 10);
+    auto first = canvas.LoadPicture(path.toStdString());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 20);
+    EXPECT_EQ(platform::qt::TQtCanvas(5, 5).LoadPicture(path.toStdString())->Height(), 10);
+    save(30, 40);
+    auto second = canvas.LoadPicture(path.toStdString());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Width(), 30);
+    EXPECT_EQ(first->Width(), 20) << "a picture already handed out stays as it was";
+    QFile::remove(path);
+    EXPECT_FALSE(canvas.LoadPicture(path.toStdString()));
 }
 
 TEST_F(QtCanvasTest, LaysOutAFormula) {

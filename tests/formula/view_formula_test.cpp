@@ -3,6 +3,7 @@
 #include "formula/qt/view_formula.h"
 #include "platform/text.h"
 
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
@@ -106,17 +107,75 @@ private slots:
         View->SetText(LongText());
         const QImage here = View->Picture();
         View->SetText("");
-        std::unique_ptr<QThread> worker(QThread::create([this] { View->SetText(LongText()); }));
+        RunOnWorker([this] { View->SetText(LongText()); });
+        QVERIFY(View->Analysed());
+        QCOMPARE(View->Picture(), here);
+    }
+
+    // An element that fails while it is measured for the worker reports to
+    // the worker, as it does on the user-interface thread.
+    void elementErrorReachesTheWorker() {
+        std::string message;
+        RunOnWorker([&] {
+            try {
+                View->SetText("$<Graphic(a,0,0,1,1)>$");
+            } catch (const formula::MyError& e) {
+                message = e.Message();
+            }
+        });
+        QCOMPARE(QString::fromStdString(platform::ToUtf8(message)), QStringLiteral("Неправильный аргумент."));
+        QVERIFY(!View->Analysed());
+    }
+
+    // From a worker the layout is handed over once for all its passes, not
+    // once per object: a long text needs no more hand-overs than a short one.
+    void handOversDoNotGrowWithTheText() {
+        TCallCounter counter;
+        View->installEventFilter(&counter);
+        auto handOvers = [&](const std::string& text) {
+            counter.Calls = 0;
+            RunOnWorker([&] { View->SetText(text); });
+            return counter.Calls;
+        };
+        const int small = handOvers(Cp("Найдите $<x>$."));
+        QVERIFY(small > 0);
+        QCOMPARE(handOvers(LongText()), small);
+    }
+
+    // The worker does not wait for the gauge, yet every stretch and formula
+    // advances it once, as on the user-interface thread.
+    void workerAdvancesTheGaugeOncePerStretchAndFormula() {
+        QProgressBar gauge(Window.get());
+        gauge.setRange(0, 1000);
+        TViewFormula view(Window.get(), &gauge);
+        gauge.setValue(0);
+        view.SetText(LongText());
+        const int direct = gauge.value();
+        QCOMPARE(direct, 120);
+        gauge.setValue(0);
+        RunOnWorker([&] { view.SetText(LongText()); });
+        QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+        QCOMPARE(gauge.value(), direct);
+    }
+
+private:
+    struct TCallCounter : QObject {
+        int Calls = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Calls += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    };
+
+    static void RunOnWorker(const std::function<void()>& work) {
+        std::unique_ptr<QThread> worker(QThread::create(work));
         QEventLoop loop;
         connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         worker->start();
         loop.exec();
         worker->wait();
-        QVERIFY(View->Analysed());
-        QCOMPARE(View->Picture(), here);
     }
 
-private:
     std::unique_ptr<QWidget> Window;
     TViewFormula* View = nullptr;
 };

@@ -538,6 +538,27 @@ private slots:
         QVERIFY(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
+    // The worker shows both views in one hand-over: a help text that does
+    // not parse still leaves the solution shown, the help file taken as
+    // shown, the message under the help view's caption and the tabs closed.
+    void helpMarkupErrorReportedAfterTheSolution() {
+        TTrainer trainer;
+        const TCrypt crypt;
+        QFile file(QStringLiteral("HelpForTeam/B03.hlp"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string body = crypt.Encipher(crypt.Signature() + Cp(QStringLiteral("Помощь $<(a+b>$")));
+        file.write(body.data(), static_cast<qint64>(body.size()));
+        file.close();
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QStringLiteral("фигня со скобками"));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка в окне помощи"));
+        QVERIFY(trainer.Form.SolutionView()->Analysed());
+        QVERIFY(!trainer.Form.HelpView()->Analysed());
+        QCOMPARE(Utf(trainer.Form.ShownHelp()), QStringLiteral("B03.hlp"));
+        QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
+    }
+
     void missingFontEndsStart() {
         QVERIFY(QFile::remove(QStringLiteral("Fonts/Symbo2.ttf")));
         QVERIFY(QFile::remove(QStringLiteral("Fonts/micross.ttf")));

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
+#include <exception>
 
 TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     : QObject(window),
@@ -25,8 +26,7 @@ TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     Scroll_ = new TScroll(window);
     Layout->SetCanvas(Canvas.get());
     Layout->SetStepRunner([this](const formula::TFormulaLayout::TStep& step) { OnUiThread(step); });
-    if (Progress)
-        Layout->SetProgress([this] { OnUiThread([this] { Progress->setValue(Progress->value() + 1); }); });
+    if (Progress) Layout->SetProgress([this] { AdvanceProgress(); });
     connect(Scroll_->Horizontal(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
     connect(Scroll_->Vertical(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
 }
@@ -42,19 +42,67 @@ void TViewFormula::OnUiThread(const std::function<void()>& step) {
         return;
     }
     if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
-    QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+    // An element's error belongs to the caller, not to the event loop.
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            try {
+                ShowPendingProgress();
+                step();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure) std::rethrow_exception(failure);
+}
+
+// From the worker the gauge is advanced without waiting and without waking
+// the user-interface thread for every formula: the steps pile up in a
+// pending count, shown at the next hand-over or, in a long analysis, every
+// few hundredths of a second.
+void TViewFormula::AdvanceProgress() {
+    if (QThread::currentThread() == thread()) {
+        Progress->setValue(Progress->value() + 1);
+        return;
+    }
+    if (QThread::currentThread()->isInterruptionRequested()) throw TViewStopped();
+    ++PendingProgress;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - LastProgressShown < std::chrono::milliseconds(25)) return;
+    LastProgressShown = now;
+    QMetaObject::invokeMethod(this, [this] { ShowPendingProgress(); }, Qt::QueuedConnection);
+}
+
+void TViewFormula::ShowPendingProgress() {
+    if (const int pending = PendingProgress.exchange(0); pending > 0) Progress->setValue(Progress->value() + pending);
 }
 
 void TViewFormula::SetText(const std::string& text) {
+    Prepare(text);
+    ShowPrepared();
+}
+
+void TViewFormula::Prepare(const std::string& text) {
     Analysed_ = false;
     Text = text;
     Laying = true;
+    try {
+        Layout->Analyse(text);
+    } catch (...) {
+        Laying = false;
+        throw;
+    }
+}
+
+void TViewFormula::ShowPrepared() {
     struct TLayingDone {
         std::atomic<bool>& Flag;
         ~TLayingDone() { Flag = false; }
     } done{Laying};
-    Layout->SetText(text);
-    OnUiThread([this] {
+    Layout->LayOut([this] {
+        ShowPendingProgress();
         Scroll_->SetContentWidth(Layout->ContentWidth());
         Scroll_->SetContentHeight(Layout->ContentHeight());
         Scroll_->SetLineStep(Layout->Settings().FirstLineHeight);
@@ -62,9 +110,7 @@ void TViewFormula::SetText(const std::string& text) {
         Scroll_->Vertical()->setValue(0);
         ScrollX = ScrollY = 0;
         PaintBackground();
-    });
-    Redraw();
-    OnUiThread([this] {
+        Redraw();
         Repaint();
         PicturesChanged();
     });

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ public:
     // Lays the text out and draws it; throws the parser's and the elements'
     // errors (formula::MyError), leaving Analysed() false.
     void SetText(const std::string& text);
+    // SetText in two halves: the analysis on the calling thread, then the
+    // layout and drawing in one step on the user-interface thread (so a
+    // worker may prepare two views and show both in one hand-over).
+    void Prepare(const std::string& text);
+    void ShowPrepared();
     const std::string& GetText() const { return Text; }
     bool Analysed() const { return Analysed_; }
 
@@ -99,6 +105,8 @@ private:
     void PicturesChanged();
     // Runs a step on the user-interface thread, at once when already there.
     void OnUiThread(const std::function<void()>& step);
+    void AdvanceProgress();
+    void ShowPendingProgress();
     void PaintBackground();
     void ScrollMoved();
     void Repaint();
@@ -114,5 +122,7 @@ private:
     bool BackgroundPicture_ = true;
     bool Shown_ = true;
     std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
+    std::atomic<int> PendingProgress = 0; // gauge steps of the worker not yet shown
+    std::chrono::steady_clock::time_point LastProgressShown; // by the worker, the last time it asked
     int ScrollX = 0, ScrollY = 0;
 };

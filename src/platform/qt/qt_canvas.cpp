@@ -4,7 +4,11 @@
 #include "platform/qt/symbol_font.h"
 #include "platform/text.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPolygon>
+#include <QTextLayout>
+#include <mutex>
 
 namespace platform::qt {
 
@@ -28,6 +32,8 @@ bool IsSymbolFace(const std::string& name) { return name == "Symbo2"; }
 constexpr double kSymbolAscent = 1.005;
 constexpr double kSymbolHeight = 1.225;
 
+constexpr std::size_t kMaxKeptTexts = 4096;
+
 } // namespace
 
 TQtCanvas::TQtCanvas(int width, int height) { Resize(width, height); }
@@ -40,7 +46,6 @@ void TQtCanvas::Resize(int width, int height) {
     Surface.setDotsPerMeterX(kDotsPerMeter);
     Surface.setDotsPerMeterY(kDotsPerMeter);
     Surface.fill(Qt::white);
-    CachedMetrics.reset();
 }
 
 const QImage& TQtCanvas::Image() {
@@ -58,13 +63,18 @@ QPainter& TQtCanvas::Painter() {
     return *ActivePainter;
 }
 
-void TQtCanvas::FontChanged() {
-    CachedFont.reset();
-    CachedMetrics.reset();
+void TQtCanvas::FontChanged() { CurrentFace = nullptr; }
+
+TQtCanvas::TFace::TFace(const QFont& font, QPaintDevice* device, bool symbol) : Font(font), Metrics(font, device) {
+    const double pixels = Font.pointSizeF() * 96.0 / 72.0;
+    Ascent = symbol ? static_cast<int>(kSymbolAscent * pixels + 0.5) : Metrics.ascent();
+    LineHeight = symbol ? static_cast<int>(kSymbolHeight * pixels + 0.5) : Metrics.height();
 }
 
-const QFont& TQtCanvas::Font() {
-    if (!CachedFont) {
+TQtCanvas::TFace& TQtCanvas::Face() {
+    if (CurrentFace) return *CurrentFace;
+    std::unique_ptr<TFace>& face = Faces[TFaceKey{Name, Size, Style}];
+    if (!face) {
         QFont f(FamilyForFace(platform::ToUtf8(Name)));
         f.setPointSize(std::max(Size, 1));
         f.setBold(Style & fsBold);
@@ -72,49 +82,63 @@ const QFont& TQtCanvas::Font() {
         f.setUnderline(Style & fsUnderline);
         f.setStrikeOut(Style & fsStrikeOut);
         f.setHintingPreference(QFont::PreferNoHinting);
-        CachedFont = f;
+        face = std::make_unique<TFace>(f, &Surface, IsSymbolFace(Name));
     }
-    return *CachedFont;
+    CurrentFace = face.get();
+    return *CurrentFace;
 }
 
-const QFontMetrics& TQtCanvas::Metrics() {
-    if (!CachedMetrics) CachedMetrics.emplace(Font(), &Surface);
-    return *CachedMetrics;
+TQtCanvas::TShapedText& TQtCanvas::Shaped(const std::string& text) {
+    TFace& face = Face();
+    // A long help text brings many one-off texts; they are not worth keeping.
+    if (face.Texts.size() > kMaxKeptTexts) face.Texts.clear();
+    auto [entry, added] = face.Texts.try_emplace(text);
+    if (added) entry->second.Width = face.Metrics.horizontalAdvance(Unicode(text));
+    return entry->second;
 }
 
 QString TQtCanvas::Unicode(const std::string& text) const {
     return IsSymbolFace(Name) ? SymbolToUnicode(text) : QString::fromStdString(platform::ToUtf8(text));
 }
 
-int TQtCanvas::TextWidth(const std::string& text) { return Metrics().horizontalAdvance(Unicode(text)); }
+int TQtCanvas::TextWidth(const std::string& text) { return Shaped(text).Width; }
 
-int TQtCanvas::Ascent() {
-    if (!IsSymbolFace(Name)) return Metrics().ascent();
-    return static_cast<int>(kSymbolAscent * Font().pointSizeF() * 96.0 / 72.0 + 0.5);
-}
-
-int TQtCanvas::LineHeight() {
-    if (!IsSymbolFace(Name)) return Metrics().height();
-    return static_cast<int>(kSymbolHeight * Font().pointSizeF() * 96.0 / 72.0 + 0.5);
-}
-
-int TQtCanvas::TextHeight(const std::string& text) { return text.empty() ? 0 : LineHeight(); }
+int TQtCanvas::TextHeight(const std::string& text) { return text.empty() ? 0 : Face().LineHeight; }
 
 TRect TQtCanvas::InkBounds(const std::string& text) {
-    const QFontMetrics& m = Metrics();
-    const QRect r = m.tightBoundingRect(Unicode(text));
-    const int ascent = Ascent();
+    TShapedText& shaped = Shaped(text);
+    if (!shaped.Ink) shaped.Ink = Face().Metrics.tightBoundingRect(Unicode(text));
+    const QRect& r = *shaped.Ink;
+    const int ascent = Face().Ascent;
     return {r.left(), r.top() + ascent, r.right() + 1, r.bottom() + 1 + ascent};
 }
 
+// The glyphs as the painter would shape them for drawText, with their
+// positions taken relative to the baseline.
 void TQtCanvas::TextOut(int x, int y, const std::string& text) {
-    const QString s = Unicode(text);
+    TShapedText& shaped = Shaped(text);
+    TFace& face = Face();
+    if (!shaped.Glyphs) {
+        QTextLayout layout(Unicode(text), face.Font, &Surface);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        shaped.Glyphs.emplace();
+        if (line.isValid()) {
+            line.setPosition(QPointF(0, 0));
+            for (QGlyphRun run : line.glyphRuns()) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& p : positions) p.ry() -= line.ascent();
+                run.setPositions(positions);
+                shaped.Glyphs->append(run);
+            }
+        }
+    }
     QPainter& p = Painter();
-    const QFontMetrics& m = Metrics();
-    if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, m.horizontalAdvance(s), LineHeight(), ToQt(Brush));
-    p.setFont(Font());
+    if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, shaped.Width, face.LineHeight, ToQt(Brush));
     p.setPen(ToQt(FontColour));
-    p.drawText(x, y + Ascent(), s);
+    const QPointF baseline(x, y + face.Ascent);
+    for (const QGlyphRun& run : *shaped.Glyphs) p.drawGlyphRun(baseline, run);
 }
 
 void TQtCanvas::ApplyPen(QPainter& p) const {
@@ -174,10 +198,28 @@ void TQtCanvas::Polygon(const std::vector<TPoint>& points) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// A statement with a picture is shown again at every task and every size
+// change: each file is decoded once and kept while it stays the same.
 std::unique_ptr<TPicture> TQtCanvas::LoadPicture(const std::string& hostPath) {
-    QImage image(QString::fromStdString(hostPath));
-    if (image.isNull()) return nullptr;
-    return std::make_unique<TQtPicture>(std::move(image));
+    struct TDecoded {
+        QDateTime Modified;
+        qint64 Bytes = 0;
+        QImage Image;
+    };
+    static std::mutex guard;
+    static std::map<std::string, TDecoded> decoded;
+    const QFileInfo file(QString::fromStdString(hostPath));
+    if (!file.isFile()) return nullptr;
+    const std::lock_guard lock(guard);
+    TDecoded& kept = decoded[hostPath];
+    if (kept.Image.isNull() || kept.Modified != file.lastModified() || kept.Bytes != file.size()) {
+        kept = {file.lastModified(), file.size(), QImage(file.filePath())};
+        if (kept.Image.isNull()) {
+            decoded.erase(hostPath);
+            return nullptr;
+        }
+    }
+    return std::make_unique<TQtPicture>(kept.Image);
 }
 
 void TQtCanvas::DrawPicture(int x, int y, int width, int height, const TPicture& picture) {

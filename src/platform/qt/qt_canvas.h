@@ -3,10 +3,15 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 namespace platform::qt {
 
@@ -15,6 +20,11 @@ namespace platform::qt {
 // their Unicode glyphs, in a line box as tall as the classic Symbol font's
 // (the layout's offsets for symbols are tuned to it). The image may be
 // resized; the state stays.
+//
+// A formula switches face and size at almost every glyph, and the same
+// short texts come back in every formula: each face, size and style keeps
+// its font, metrics and line box, and each text in it its width, ink and
+// shaped glyphs, so a text is converted and shaped once.
 class TQtCanvas : public TStatefulCanvas {
 public:
     TQtCanvas(int width, int height);
@@ -34,24 +44,38 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void FillRect(int left, int top, int right, int bottom) override;
     void Polygon(const std::vector<TPoint>& points) override;
+    // Pictures are decoded once per file and kept (for every canvas).
     std::unique_ptr<TPicture> LoadPicture(const std::string& hostPath) override;
     void DrawPicture(int x, int y, int width, int height, const TPicture& picture) override;
 
 private:
+    struct TShapedText {
+        int Width = 0;
+        std::optional<QRect> Ink;
+        std::optional<QList<QGlyphRun>> Glyphs; // relative to the baseline
+    };
+    struct TFace {
+        TFace(const QFont& font, QPaintDevice* device, bool symbol);
+        QFont Font;
+        QFontMetrics Metrics;
+        int Ascent = 0;
+        int LineHeight = 0;
+        std::unordered_map<std::string, TShapedText> Texts;
+    };
+    using TFaceKey = std::tuple<std::string, int, std::uint8_t>;
+
     void FontChanged() override;
     QPainter& Painter();
-    const QFont& Font();
-    const QFontMetrics& Metrics();
+    TFace& Face();
+    TShapedText& Shaped(const std::string& text);
     QString Unicode(const std::string& text) const;
-    int Ascent();
-    int LineHeight();
     void ApplyPen(QPainter& p) const;
     void ApplyBrush(QPainter& p) const;
 
     QImage Surface;
     std::unique_ptr<QPainter> ActivePainter;
-    std::optional<QFont> CachedFont;
-    std::optional<QFontMetrics> CachedMetrics;
+    std::map<TFaceKey, std::unique_ptr<TFace>> Faces;
+    TFace* CurrentFace = nullptr;
 };
 
 } // namespace platform::qt
