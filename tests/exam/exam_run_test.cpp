@@ -145,3 +145,22 @@ TEST_F(ExamRunTest, TheSelectorIsIgnoredOnceTheExamHasEnded) {
 }
 
 } // namespace
+
+namespace {
+
+// The verdict window is modal: the time may run out while it is open, and
+// its verdict then arrives after the end.
+TEST_F(ExamRunTest, AVerdictAfterTheEndChangesNothing) {
+    Start({"A01", "A02"}, 1);
+    Run.Verdict(Cp("верно"));
+    Clock.Advance(60000);
+    ASSERT_EQ(View.Results, 1);
+    Run.Verdict(Cp("верно"));
+    EXPECT_TRUE(Result(1).Verdict.empty());
+    EXPECT_EQ(Result(1).Points, 0);
+    EXPECT_EQ(ToUtf8(Run.Items()[1]), "A02");
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_EQ(View.Statuses.back(), " Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!");
+}
+
+} // namespace
