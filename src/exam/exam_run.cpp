@@ -154,4 +154,6 @@ void TExamRun::Leave() {
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
     Running_ = false;
+    // The selector stays closed until the next exam starts.
+    SelectorEnabled_ = UpEnabled_ = DownEnabled_ = false;
 }
