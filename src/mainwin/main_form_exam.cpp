@@ -210,5 +210,9 @@ void TMainForm::UpdateSelector() {
 }
 
 void TMainForm::ShowResults() {
-    if (StatForm2) StatForm2->ShowExam(Exam_.Results(), TopicLabels(), TopicPointsList(), this);
+    if (!StatForm2) return;
+    // The exam ended while its results were open: the open window turns to the final ones.
+    if (StatForm2->isVisible()) return StatForm2->Fill(Exam_.Results(), TopicLabels(), TopicPointsList());
+    // Results saved while the exam runs are not taken from it.
+    StatForm2->ShowExam(Exam_.Results(), TopicLabels(), TopicPointsList(), this, [this] { return !Exam_.InProgress(); });
 }

@@ -10,6 +10,7 @@
 #include "widgets/picture_button.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
@@ -213,6 +214,60 @@ private slots:
         QVERIFY(!trainer.Form.ExamRun().InProgress());
         QVERIFY(!trainer.Form.ExamSelector()->isEnabled());
         QVERIFY(trainer.Form.ExamList().Tasks.empty());
+    }
+
+    // Results saved while the exam runs: the final results still list every answer.
+    void resultsSavedDuringTheExamStayInTheFinalResults() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        const QTemporaryDir folder;
+        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        QTimer::singleShot(0, results, [results] {
+            results->Save();
+            results->accept();
+        });
+        Button(trainer, "ImageA5")->Click();
+        TStatForm2::SetFileDialog({});
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("early.st2"))));
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        AnswerShown(trainer, false);
+        AnswerShown(trainer, true);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(shown.Rows.size(), std::size_t(3));
+        QCOMPARE(shown.Totals[0], QStringLiteral("2"));
+    }
+
+    // The time runs out while the learner looks at the results saved a moment
+    // before: the window turns to the final results, which stay after closing.
+    void theTimeRunsOutWhileTheResultsAreOpen() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        const QTemporaryDir folder;
+        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        std::size_t rowsAtTheEnd = 0;
+        bool saveEnabled = false;
+        QTimer::singleShot(0, results, [&] {
+            results->Save();
+            Clock.Advance(60000);
+            rowsAtTheEnd = results->Rows().size();
+            saveEnabled = results->SaveEnabled();
+            results->accept();
+        });
+        Button(trainer, "ImageA5")->Click();
+        TStatForm2::SetFileDialog({});
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
+        QCOMPARE(rowsAtTheEnd, std::size_t(1));
+        QVERIFY(saveEnabled);
+        QVERIFY(!results->isVisible());
+        const auto& topics = trainer.Form.ExamRun().Results();
+        QVERIFY(std::any_of(topics.begin(), topics.end(), [](const TStatStruct2& r) { return !r.Verdict.empty(); }));
     }
 
     // A right click on "Новый экзамен" opens the composition window; its "OK" runs that exam.
