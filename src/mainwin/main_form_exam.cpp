@@ -8,6 +8,7 @@
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
 #include "platform/error.h"
@@ -146,6 +147,7 @@ void TMainForm::NewExam(bool byHand) {
     }
     StopWorker();
     TaskGenerated_ = true;
+    FormForPicture->hide();
     Exam_.Start(ExamList_, ExamMinutes_);
 }
 

@@ -5,6 +5,7 @@
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/toolbar.h"
 #include "stats/qt/stat_form2.h"
 #include "widgets/picture_button.h"
@@ -214,6 +215,16 @@ private slots:
         QVERIFY(!trainer.Form.ExamRun().InProgress());
         QVERIFY(!trainer.Form.ExamSelector()->isEnabled());
         QVERIFY(trainer.Form.ExamList().Tasks.empty());
+    }
+
+    // The exam's tasks are new tasks: a training picture does not stay open over them.
+    void aNewExamClosesThePictureWindow() {
+        TTrainer trainer;
+        trainer.Form.PictureWindow().show();
+        EnterExam(trainer);
+        StartExam(trainer);
+        QVERIFY(trainer.Form.ExamRun().InProgress());
+        QVERIFY(!trainer.Form.PictureWindow().isVisible());
     }
 
     // Results saved while the exam runs: the final results still list every answer.
