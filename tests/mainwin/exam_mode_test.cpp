@@ -75,6 +75,21 @@ class TExamModeTest : public QObject, public TTrainerTestBase {
         Button(trainer, "ImageAnswer")->Click();
     }
 
+    // "Статистика" while the exam runs, saved at once into folder; meanwhile
+    // runs before the window is closed.
+    void SaveResultsDuringTheExam(TTrainer& trainer, const QTemporaryDir& folder,
+                                  const std::function<void()>& meanwhile = {}) {
+        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        QTimer::singleShot(0, results, [results, meanwhile] {
+            results->Save();
+            if (meanwhile) meanwhile();
+            results->accept();
+        });
+        Button(trainer, "ImageA5")->Click();
+        TStatForm2::SetFileDialog({});
+    }
+
 private slots:
     void init() {
         ClearSettings();
@@ -234,14 +249,7 @@ private slots:
         StartExam(trainer);
         AnswerShown(trainer, true);
         const QTemporaryDir folder;
-        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
-        TStatForm2* results = trainer.Form.ExamResultsWindow();
-        QTimer::singleShot(0, results, [results] {
-            results->Save();
-            results->accept();
-        });
-        Button(trainer, "ImageA5")->Click();
-        TStatForm2::SetFileDialog({});
+        SaveResultsDuringTheExam(trainer, folder);
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("early.st2"))));
         TShownResults shown;
         WatchResults(trainer, shown);
@@ -260,19 +268,14 @@ private slots:
         StartExam(trainer);
         AnswerShown(trainer, true);
         const QTemporaryDir folder;
-        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
         TStatForm2* results = trainer.Form.ExamResultsWindow();
         std::size_t rowsAtTheEnd = 0;
         bool saveEnabled = false;
-        QTimer::singleShot(0, results, [&] {
-            results->Save();
+        SaveResultsDuringTheExam(trainer, folder, [&] {
             Clock.Advance(60000);
             rowsAtTheEnd = results->Rows().size();
             saveEnabled = results->SaveEnabled();
-            results->accept();
         });
-        Button(trainer, "ImageA5")->Click();
-        TStatForm2::SetFileDialog({});
         QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
         QCOMPARE(rowsAtTheEnd, std::size_t(1));
         QVERIFY(saveEnabled);
