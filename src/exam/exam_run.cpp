@@ -100,7 +100,8 @@ void TExamRun::TimeTickFired() {
 }
 
 void TExamRun::Verdict(const std::string& word) {
-    if (!Exam_ || Current_ < 0) return;
+    // The time may run out while the verdict window is open.
+    if (!Exam_ || Current_ < 0 || !InProgress()) return;
     const int topic = MatchingTopic();
     if (topic >= 0) {
         TStatStruct2& result = Results_[static_cast<std::size_t>(topic)];
@@ -153,4 +154,6 @@ void TExamRun::Leave() {
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
     Running_ = false;
+    // The selector stays closed until the next exam starts.
+    SelectorEnabled_ = UpEnabled_ = DownEnabled_ = false;
 }

@@ -47,9 +47,10 @@ public:
     void Select(int item);
     void Previous();
     void Next();
-    // The bookkeeping of a verdict ("верно" or "неверно") and the next task.
+    // The bookkeeping of a verdict ("верно" or "неверно") and the next task;
+    // ignored once the exam has ended.
     void Verdict(const std::string& word);
-    // Exam mode is left: both timers off.
+    // Exam mode is left: both timers off and the selector closed.
     void Leave();
 
     const std::vector<std::string>& Items() const { return Items_; }

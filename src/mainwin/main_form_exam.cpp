@@ -8,6 +8,7 @@
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
 #include "platform/error.h"
@@ -146,6 +147,7 @@ void TMainForm::NewExam(bool byHand) {
     }
     StopWorker();
     TaskGenerated_ = true;
+    FormForPicture->hide();
     Exam_.Start(ExamList_, ExamMinutes_);
 }
 
@@ -210,5 +212,9 @@ void TMainForm::UpdateSelector() {
 }
 
 void TMainForm::ShowResults() {
-    if (StatForm2) StatForm2->ShowExam(Exam_.Results(), TopicLabels(), TopicPointsList(), this);
+    if (!StatForm2) return;
+    // The exam ended while its results were open: the open window turns to the final ones.
+    if (StatForm2->isVisible()) return StatForm2->Fill(Exam_.Results(), TopicLabels(), TopicPointsList());
+    // Results saved while the exam runs are not taken from it.
+    StatForm2->ShowExam(Exam_.Results(), TopicLabels(), TopicPointsList(), this, [this] { return !Exam_.InProgress(); });
 }

@@ -8,7 +8,7 @@ const std::string& RightVerdict() {
     return word;
 }
 
-bool ShownInMinutes(std::int32_t seconds) { return seconds >= 100; }
+bool ShownInMinutes(std::int32_t seconds) { return seconds >= kFirstSecondInMinutes; }
 
 std::string ExamTimeText(std::int32_t seconds) {
     if (!ShownInMinutes(seconds)) return std::to_string(seconds) + platform::Cp(" сек.");

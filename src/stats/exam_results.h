@@ -26,6 +26,7 @@ const std::string& RightVerdict();
 // Below 100 seconds "t сек."; from 100 on the started minutes t / 60 + 1,
 // two digits at least, and " мин.".
 std::string ExamTimeText(std::int32_t seconds);
+inline constexpr std::int32_t kFirstSecondInMinutes = 100;
 bool ShownInMinutes(std::int32_t seconds);
 
 // The totals under the rows.

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "stats/st1_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -18,8 +19,11 @@ bool ReadTime(const std::string& field, std::int32_t& seconds) {
         return true;
     }
     // Minutes beyond what 32 bits of seconds hold are no number either.
-    const std::int64_t inSeconds = std::int64_t(number) * 60 - 50;
+    std::int64_t inSeconds = std::int64_t(number) * 60 - 50;
     if (inSeconds < INT32_MIN || inSeconds > INT32_MAX) return false;
+    // m * 60 - 50 falls below 100 seconds for "02 мин.", which would then
+    // show as "70 сек."; such a time stays in minutes.
+    if (number >= 2) inSeconds = std::max<std::int64_t>(inSeconds, kFirstSecondInMinutes);
     seconds = static_cast<std::int32_t>(inSeconds);
     return true;
 }

@@ -17,7 +17,8 @@ struct TExamFileContents {
     std::size_t LastRow = 0;
 };
 
-// A time text in minutes reads back as minutes * 60 - 50 seconds. Throws
+// A time text in minutes reads back as minutes * 60 - 50 seconds, at least
+// 100 (so "02 мин." stays in minutes). Throws
 // "Неправильный формат файла статистики !" for an unreadable number or when
 // no complete row ends the text.
 TExamFileContents DecodeExamFile(const std::string& bytes, std::string_view key);

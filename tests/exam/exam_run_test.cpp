@@ -145,3 +145,40 @@ TEST_F(ExamRunTest, TheSelectorIsIgnoredOnceTheExamHasEnded) {
 }
 
 } // namespace
+
+namespace {
+
+// The verdict window is modal: the time may run out while it is open, and
+// its verdict then arrives after the end.
+TEST_F(ExamRunTest, AVerdictAfterTheEndChangesNothing) {
+    Start({"A01", "A02"}, 1);
+    Run.Verdict(Cp("верно"));
+    Clock.Advance(60000);
+    ASSERT_EQ(View.Results, 1);
+    Run.Verdict(Cp("верно"));
+    EXPECT_TRUE(Result(1).Verdict.empty());
+    EXPECT_EQ(Result(1).Points, 0);
+    EXPECT_EQ(ToUtf8(Run.Items()[1]), "A02");
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_EQ(View.Statuses.back(), " Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!");
+}
+
+// Leaving a running exam leaves nothing to go on with when exam mode is entered again.
+TEST_F(ExamRunTest, ALeftExamCannotBeContinued) {
+    Start({"A01", "A02"}, 60);
+    Run.Leave();
+    EXPECT_FALSE(Run.SelectorEnabled());
+    EXPECT_FALSE(Run.UpEnabled());
+    EXPECT_FALSE(Run.DownEnabled());
+    const std::size_t shown = View.Statements.size();
+    Run.Select(1);
+    Run.Next();
+    EXPECT_EQ(View.Statements.size(), shown);
+    Clock.Advance(60000);
+    EXPECT_EQ(Result(0).Time, 10);
+    Run.Verdict(Cp("верно"));
+    EXPECT_TRUE(Result(0).Verdict.empty());
+    EXPECT_EQ(View.Results, 0);
+}
+
+} // namespace

@@ -77,6 +77,32 @@ private slots:
         QVERIFY(window.Composer().List().empty());
     }
 
+    // The learner picks entries with the mouse, so the keys reach the list
+    // first: keypad "+" and "/" still change the counts, Enter still generates.
+    void keysWorkWhileTheListHasTheFocus() {
+        TGenerationTasks window(nullptr);
+        TGrammatiksTeacher exam;
+        QStringList counts;
+        QTimer::singleShot(0, &window, [&] {
+            window.DropNode(NodeOf(window, "A02"));
+            window.DropNode(NodeOf(window, "B01"));
+            QTreeWidget* list = window.ExamList();
+            QTreeWidgetItem* second = list->topLevelItem(1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(second).center());
+            QTest::keyClick(list, Qt::Key_Plus, Qt::KeypadModifier);
+            counts << second->text(2);
+            QTest::keyClick(list, Qt::Key_Slash, Qt::KeypadModifier);
+            counts << second->text(2);
+            QTest::keyClick(list, Qt::Key_Plus, Qt::KeypadModifier);
+            QTest::keyClick(list, Qt::Key_Return);
+            if (window.isVisible()) window.reject();
+        });
+        const bool generated = window.ComposeByHand(exam);
+        QCOMPARE(counts, (QStringList{"2", "1"}));
+        QVERIFY(generated);
+        QCOMPARE(exam.Tasks.size(), std::size_t(3));
+    }
+
     void startWindowComposesTheWholeExam() {
         TGenerationTasks composer(nullptr);
         TFullTestForm start(nullptr, composer);

@@ -5,11 +5,13 @@
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/toolbar.h"
 #include "stats/qt/stat_form2.h"
 #include "widgets/picture_button.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
@@ -71,6 +73,21 @@ class TExamModeTest : public QObject, public TTrainerTestBase {
         const TExamTask& task = trainer.Form.ExamList().Tasks[static_cast<std::size_t>(trainer.Form.ExamRun().Current())];
         QTest::keyClicks(panel.EntryFields()[0], right ? Utf(task.Answers.Answers[0].Value) : QStringLiteral("0"));
         Button(trainer, "ImageAnswer")->Click();
+    }
+
+    // "Статистика" while the exam runs, saved at once into folder; meanwhile
+    // runs before the window is closed.
+    void SaveResultsDuringTheExam(TTrainer& trainer, const QTemporaryDir& folder,
+                                  const std::function<void()>& meanwhile = {}) {
+        TStatForm2::SetFileDialog([&folder](QWidget*, bool) { return folder.filePath(QStringLiteral("early.st2")); });
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        QTimer::singleShot(0, results, [results, meanwhile] {
+            results->Save();
+            if (meanwhile) meanwhile();
+            results->accept();
+        });
+        Button(trainer, "ImageA5")->Click();
+        TStatForm2::SetFileDialog({});
     }
 
 private slots:
@@ -213,6 +230,58 @@ private slots:
         QVERIFY(!trainer.Form.ExamRun().InProgress());
         QVERIFY(!trainer.Form.ExamSelector()->isEnabled());
         QVERIFY(trainer.Form.ExamList().Tasks.empty());
+    }
+
+    // The exam's tasks are new tasks: a training picture does not stay open over them.
+    void aNewExamClosesThePictureWindow() {
+        TTrainer trainer;
+        trainer.Form.PictureWindow().show();
+        EnterExam(trainer);
+        StartExam(trainer);
+        QVERIFY(trainer.Form.ExamRun().InProgress());
+        QVERIFY(!trainer.Form.PictureWindow().isVisible());
+    }
+
+    // Results saved while the exam runs: the final results still list every answer.
+    void resultsSavedDuringTheExamStayInTheFinalResults() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        const QTemporaryDir folder;
+        SaveResultsDuringTheExam(trainer, folder);
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("early.st2"))));
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        AnswerShown(trainer, false);
+        AnswerShown(trainer, true);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(shown.Rows.size(), std::size_t(3));
+        QCOMPARE(shown.Totals[0], QStringLiteral("2"));
+    }
+
+    // The time runs out while the learner looks at the results saved a moment
+    // before: the window turns to the final results, which stay after closing.
+    void theTimeRunsOutWhileTheResultsAreOpen() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        const QTemporaryDir folder;
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        std::size_t rowsAtTheEnd = 0;
+        bool saveEnabled = false;
+        SaveResultsDuringTheExam(trainer, folder, [&] {
+            Clock.Advance(60000);
+            rowsAtTheEnd = results->Rows().size();
+            saveEnabled = results->SaveEnabled();
+        });
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
+        QCOMPARE(rowsAtTheEnd, std::size_t(1));
+        QVERIFY(saveEnabled);
+        QVERIFY(!results->isVisible());
+        const auto& topics = trainer.Form.ExamRun().Results();
+        QVERIFY(std::any_of(topics.begin(), topics.end(), [](const TStatStruct2& r) { return !r.Verdict.empty(); }));
     }
 
     // A right click on "Новый экзамен" opens the composition window; its "OK" runs that exam.

@@ -67,6 +67,15 @@ TEST(ExamFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.LastRow, 2u);
 }
 
+// Every time text in minutes reads back as the same text, two minutes included.
+TEST(ExamFile, TimesInMinutesShowTheSameTextWhenReadBack) {
+    for (const int seconds : {100, 119, 120, 179, 250, 5999}) {
+        const TExamFileContents read = DecodeExamFile(EncodeExamFile({Row("A01", "a", "верно", seconds, 1)}, kKey), kKey);
+        ASSERT_EQ(read.Rows.size(), 1u);
+        EXPECT_EQ(platform::ToUtf8(ExamTimeText(read.Rows[0].Time)), platform::ToUtf8(ExamTimeText(seconds))) << seconds;
+    }
+}
+
 TEST(ExamFile, RejectsMalformedText) {
     const std::string message = "Неправильный формат файла статистики !";
     const std::pair<const char*, std::string> cases[] = {

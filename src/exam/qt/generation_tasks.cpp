@@ -89,6 +89,8 @@ TGenerationTasks::TGenerationTasks(QWidget* parent) : QDialog(parent) {
     List_->setColumnWidth(1, 213);
     List_->setColumnWidth(2, 60);
     List_->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    Tree_->installEventFilter(this);
+    List_->installEventFilter(this);
 
     OK_ = new TPictureButton(this, ui::DialogButtonPicture("OK"), ui::DialogButtonPicture("OK", false));
     OK_->setObjectName("ButtonOK");
@@ -195,15 +197,25 @@ void TGenerationTasks::ResetSelected() {
     }
 }
 
-void TGenerationTasks::keyPressEvent(QKeyEvent* event) {
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    if (keypad && event->key() == Qt::Key_Plus) return AddToSelected(1);
-    if (keypad && event->key() == Qt::Key_Slash) return ResetSelected();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+bool TGenerationTasks::HandleKey(const QKeyEvent& event) {
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (keypad && event.key() == Qt::Key_Plus) AddToSelected(1);
+    else if (keypad && event.key() == Qt::Key_Slash) ResetSelected();
+    else if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         if (OK_->isEnabled()) PressOK();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    } else return false;
+    return true;
+}
+
+void TGenerationTasks::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(*event)) QDialog::keyPressEvent(event);
+}
+
+// The tree and the list would take "+" and "/" for a search by the typed text.
+bool TGenerationTasks::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Tree_ || watched == List_) && event->type() == QEvent::KeyPress)
+        return HandleKey(*static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
 }
 
 void TGenerationTasks::ShowProgress(QWidget* host) {

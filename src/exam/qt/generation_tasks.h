@@ -43,11 +43,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FillTree();
     void ShowList();
+    // Keypad "+" and "/", Enter; false for any other key.
+    bool HandleKey(const QKeyEvent& event);
     void ShowProgress(QWidget* host);
     void HideProgress();
     void Progress(int done, int total);

@@ -61,17 +61,19 @@ std::array<QString, 3> TStatForm2::TotalTexts() const {
 }
 
 void TStatForm2::ShowExam(std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
-                          const std::vector<int>& points, QWidget* mainWindow) {
+                          const std::vector<int>& points, QWidget* mainWindow,
+                          const std::function<bool()>& examOver) {
     Fill(results, labels, points);
     CentreStatWindow(this, mainWindow);
     exec();
-    if (Saved_) ClearVerdicts(results);
+    if (Saved_ && (!examOver || examOver())) ClearVerdicts(results);
     Saved_ = false;
 }
 
 void TStatForm2::Fill(const std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
                       const std::vector<int>& points) {
     Reset();
+    Saved_ = false;
     int last = -1;
     for (std::size_t k = 0; k < results.size(); ++k)
         if (!results[k].Verdict.empty()) last = static_cast<int>(k);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ public:
     explicit TStatForm2(QWidget* parent);
 
     // Lists the answered topics, shows the window modally centred on the main
-    // window, and after a saved close empties every verdict and its points.
+    // window, and after a saved close empties every verdict and its points,
+    // unless examOver says the exam is still running (its results stay whole).
     void ShowExam(std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
-                  const std::vector<int>& points, QWidget* mainWindow);
-    // Lists them without showing the window.
+                  const std::vector<int>& points, QWidget* mainWindow,
+                  const std::function<bool()>& examOver = {});
+    // Lists them without showing the window; the list counts as not saved.
     void Fill(const std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
               const std::vector<int>& points);
 
