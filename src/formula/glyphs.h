@@ -12,6 +12,10 @@ namespace formula {
 inline const std::string kSymbolFace = "Symbo2";
 inline const std::string kFormulaFace = "Times New Roman";
 
+// The face of plain text in the trainer's views: a sans face from 14 points
+// up, the formula face below.
+inline std::string TextFaceFor(int points) { return points > 13 ? "Arial" : kFormulaFace; }
+
 // Symbol-encoding codes of the glyphs the layout uses.
 enum TGlyph : unsigned char {
     gDelta = 68, gPerpendicular = 94, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,

@@ -65,6 +65,7 @@ public:
     void ShowStatistics();
     void Exit();
     void MoveSplitter(int targetTop);
+    void FitSplitterToTask();
 
     // State of the run, read by tests and by the answer side.
     bool TopicChosen() const { return TopicChosen_; }

@@ -47,6 +47,28 @@ private slots:
         QVERIFY(!View->Scroll().Vertical()->isVisible());
     }
 
+    // At every size a wrapping view breaks a long statement within its
+    // width, and a new width lays it out again.
+    void wrappingKeepsLinesWithinTheView() {
+        std::string text;
+        for (int i = 0; i < 12; ++i) text += Cp("Найдите значение выражения $<(x+1)/(x-1)>$ при $<x=0,25>$; ");
+        View->SetWrapping(true);
+        for (int size : {12, 28, 72}) {
+            View->SetTextSize(size);
+            View->SetFormulaSize(size);
+            View->SetText(text);
+            QVERIFY2(View->ContentWidth() <= 600, qPrintable(QString::number(View->ContentWidth())));
+            QVERIFY(!View->Scroll().Horizontal()->isVisible());
+        }
+        const int narrowHeight = View->ContentHeight();
+        View->SetWidth(1200);
+        QVERIFY(View->ContentWidth() > 600 && View->ContentWidth() <= 1200);
+        QVERIFY(View->ContentHeight() < narrowHeight);
+        View->SetWrapping(false);
+        View->SetText(text);
+        QVERIFY(View->ContentWidth() > 1200);
+    }
+
     void tallContentShowsVerticalBar() {
         View->SetText(LongText());
         QVERIFY(View->ContentHeight() > 400);

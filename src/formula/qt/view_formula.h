@@ -59,6 +59,10 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // On: a line wider than the view breaks at its width, after a space or
+    // between formulas, and a new width lays the text out again. Off (the
+    // default): lines end only where the text ends them.
+    void SetWrapping(bool on) { Wrapping = on; }
     void SetBackgroundPicture(bool on);
     void SetShown(bool on);
     bool Shown() const { return Shown_; }
@@ -87,6 +91,8 @@ private:
     void PaintBackground();
     void ScrollMoved();
     void Repaint();
+    int WrapWidth() const;
+    void Rewrap();
 
     std::unique_ptr<platform::qt::TQtCanvas> Canvas;
     std::unique_ptr<formula::TFormulaLayout> Layout;
@@ -97,6 +103,8 @@ private:
     bool Analysed_ = false;
     bool BackgroundPicture_ = true;
     bool Shown_ = true;
+    bool Wrapping = false;
+    int WrapAt = 0; // the wrap width for the view's width; read by a worker's SetText
     std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
     int ScrollX = 0, ScrollY = 0;
 };
