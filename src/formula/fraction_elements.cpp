@@ -43,7 +43,7 @@ void TPowActions::Measure(GlobalStruct& s) {
     Kind = "Binary";
     exponent.Left = base.Width;
     base.Left = 0;
-    const int v = Size <= 13 ? Size : Size / 2;
+    const int v = SuperscriptOverlap(*Canvas, Size, exponent.Size);
     TArgument& parent = Parent();
     if (base.Kind == "GlobalSmallSkobki" || base.Kind == "GlobalSmallAbs") {
         const int hb = MeasureText(*Canvas, "(", base.Size + 2).H;

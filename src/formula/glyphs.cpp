@@ -23,6 +23,15 @@ TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size) {
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
 
+int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize) {
+    canvas.SetFontSize(baseSize);
+    const platform::TRect x = canvas.InkBounds("x");
+    canvas.SetFontSize(scriptSize);
+    const platform::TRect scriptX = canvas.InkBounds("x");
+    const int scriptDescent = canvas.TextHeight("x") - scriptX.Bottom;
+    return x.Bottom - (9 * (x.Bottom - x.Top) + 5) / 10 + scriptDescent;
+}
+
 int LineThickness(int size) {
     if (size <= 0) return 0;
     if (size < 14) return 1;

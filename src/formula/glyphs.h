@@ -40,6 +40,11 @@ void DrawGlyph(platform::TCanvas& canvas, int x, int y, unsigned char code, int 
 // The box of a text in the formula face at the size.
 TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
 
+// How far a superscript's box at `scriptSize` reaches below the top of a
+// text box at `baseSize`: the script's baseline is raised by 0.9 of the
+// base's x-height (as a textbook sets it), its descent hangs below that.
+int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize);
+
 // Stroke thickness by size class: 1 below 14, 2 up to 24, 3 above.
 int LineThickness(int size);
 
