@@ -73,7 +73,6 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
-    int UnaryGap() const override { return Size / 12; }
 };
 
 // "*": a centred dot, no gaps.

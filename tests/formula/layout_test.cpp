@@ -73,6 +73,22 @@ TEST(Layout, SignWithoutLeftOperandHasOneGap) {
     EXPECT_EQ(eq.ArgumentAt(2)->Left - (eq.Left + eq.Width), 4);
 }
 
+// Gaps before and after the operator at 14 points (the full gap is 4).
+TEST(Layout, SeparatorsFollowTheirOperandAndTheDecimalCommaTakesNoGaps) {
+    struct TCase {
+        const char* Markup;
+        int Before, After;
+    };
+    for (const TCase& c : {TCase{"$<0,25>$", 0, 0}, TCase{"$<a,b>$", 0, 4}, TCase{"$<0;1>$", 0, 4},
+                           TCase{"$<x,1>$", 0, 4}, TCase{"$<a+b>$", 4, 4}, TCase{"$<+b>$", 0, 1}}) {
+        TLaidOut t(c.Markup);
+        const auto& op = t.Nth<TBinaryActions>();
+        const TArgument& left = *op.ArgumentAt(1);
+        EXPECT_EQ(op.Left - (left.Left + left.Width), c.Before) << c.Markup;
+        EXPECT_EQ(op.ArgumentAt(2)->Left - (op.Left + op.Width), c.After) << c.Markup;
+    }
+}
+
 TEST(Layout, TallBracketsOnlyAroundFractionsOutsideExponents) {
     for (auto [markup, kind] : std::vector<std::pair<const char*, const char*>>{
              {"$<(a/b)+1>$", "BigSkobki"}, {"$<(a^(1/2))+1>$", "SmallSkobki"}, {"$<(x)+1>$", "SmallSkobki"}}) {
