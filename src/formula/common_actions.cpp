@@ -96,8 +96,8 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
     if (const unsigned char symbol = SymbolOf(Text)) {
-        // Raised as an operand draws π and ∞, so a lone one matches them.
-        const int raise = symbol == gEmptySet ? 0 : arg.Height / 8;
+        // On the baseline, as an operand draws π and ∞.
+        const int raise = GlyphRaise(*Canvas, arg.Size, arg.Size);
         DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy - raise, symbol, arg.Size);
         return;
     }

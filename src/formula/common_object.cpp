@@ -56,7 +56,8 @@ void TArgument::Measure(GlobalStruct&) {
 void TArgument::Draw(GlobalStruct&, int dx, int dy) {
     if (Occupied() || Kind != "Argument" || Text == " ") return;
     if (Text == kPi || Text == kInfinity) {
-        DrawGlyph(*Canvas, Left - dx, Top - dy - Height / 8, Text == kPi ? gPi : gInfinity, Size);
+        const int raise = GlyphRaise(*Canvas, Size, Size);
+        DrawGlyph(*Canvas, Left - dx, Top - dy - raise, Text == kPi ? gPi : gInfinity, Size);
         return;
     }
     Canvas->SetFontSize(Size);

@@ -57,7 +57,7 @@ void TCommonLogarithmActions::Measure(GlobalStruct& s) {
         Top = 0;
     }
     base.Left = name.W + 1;
-    base.Top = static_cast<int>(Top + 0.7 * name.H);
+    base.Top = Top + SubscriptTop(*Canvas, Size, base.Size);
     arg.Left = name.W + base.Width + Size / 6 + 1;
     SetParentBox(arg.Left + arg.Width, std::max(base.Top + base.Height, arg.Top + arg.Height), arg.Top + arg.Axis);
 }

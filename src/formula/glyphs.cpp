@@ -23,6 +23,24 @@ TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size) {
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
 
+int TextBaseline(platform::TCanvas& canvas, int size) {
+    canvas.SetFontSize(size);
+    return canvas.InkBounds("1").Bottom;
+}
+
+int GlyphBaseline(platform::TCanvas& canvas, int size) {
+    canvas.SetFontName(kSymbolFace);
+    const int baseline = TextBaseline(canvas, size);
+    canvas.SetFontName(kFormulaFace);
+    return baseline;
+}
+
+int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize) {
+    const int glyphHalf = MeasureGlyph(canvas, gPi, glyphSize).H / 2;
+    const int textHalf = MeasureText(canvas, "1", textSize).H / 2;
+    return (GlyphBaseline(canvas, glyphSize) - glyphHalf) - (TextBaseline(canvas, textSize) - textHalf);
+}
+
 int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize) {
     canvas.SetFontSize(baseSize);
     const platform::TRect x = canvas.InkBounds("x");
@@ -30,6 +48,12 @@ int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize) 
     const platform::TRect scriptX = canvas.InkBounds("x");
     const int scriptDescent = canvas.TextHeight("x") - scriptX.Bottom;
     return x.Bottom - (9 * (x.Bottom - x.Top) + 5) / 10 + scriptDescent;
+}
+
+int SubscriptTop(platform::TCanvas& canvas, int baseSize, int scriptSize) {
+    canvas.SetFontSize(baseSize);
+    const platform::TRect x = canvas.InkBounds("x");
+    return x.Bottom + (x.Bottom - x.Top) / 2 - TextBaseline(canvas, scriptSize);
 }
 
 int LineThickness(int size) {

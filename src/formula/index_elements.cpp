@@ -13,7 +13,9 @@ void TLowActions::Measure(GlobalStruct& s) {
     Kind = "Binary";
     base.Left = base.Top = 0;
     index.Left = base.Width;
-    index.Top = base.Height - index.Height / 2;
+    // Below the baseline of the base's last line of text.
+    const int textTop = std::max(0, base.Height - MeasureText(*Canvas, "1", Size).H);
+    index.Top = textTop + SubscriptTop(*Canvas, Size, index.Size);
     SetParentBox(base.Width + index.Width, std::max(base.Height, index.Top + index.Height), base.Axis);
 }
 

@@ -194,6 +194,13 @@ bool TText::SplitToFit(GlobalStruct& s, TMyTree& tree, bool keepFirstWord) {
     Canvas->SetFontName(FontName);
     Canvas->SetFontStyle(s.TextStyle);
     Canvas->SetFontSize(Size);
+    // What follows an overflowing stretch starts a new line: its trailing
+    // spaces would only widen the content.
+    if (const std::size_t end = Text.find_last_not_of(' '); end != std::string::npos && end + 1 < Text.size()) {
+        Text.resize(end + 1);
+        Width = PiecesWidth(Text);
+        if (s.PenX + Width < s.WrapWidth) return true;
+    }
     std::size_t cut = std::string::npos;
     bool splittable = false;
     for (std::size_t at = Text.find(' ', 1); at != std::string::npos; at = Text.find(' ', at + 1)) {

@@ -57,8 +57,9 @@ private slots:
             View->SetTextSize(size);
             View->SetFormulaSize(size);
             View->SetText(text);
-            QVERIFY2(View->ContentWidth() <= 600, qPrintable(QString::number(View->ContentWidth())));
-            QVERIFY(!View->Scroll().Horizontal()->isVisible());
+            const QString at = QString::number(size);
+            QVERIFY2(View->ContentWidth() <= 600, qPrintable(at));
+            QVERIFY2(!View->Scroll().Horizontal()->isVisible(), qPrintable(at));
         }
         const int narrowHeight = View->ContentHeight();
         View->SetWidth(1200);
