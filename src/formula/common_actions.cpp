@@ -82,7 +82,7 @@ void TTextAsFormula::Measure(GlobalStruct&) {
     TArgument& arg = Parent();
     if (Text == "_") Text = arg.Text = " ";
     const unsigned char symbol = SymbolOf(Text);
-    const TBox box = symbol ? MeasureGlyph(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
+    const TBox box = symbol ? MeasureGlyphInText(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
     arg.Width = box.W;
     arg.Height = box.H;
     arg.Axis = box.H / 2;
@@ -96,9 +96,7 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
     if (const unsigned char symbol = SymbolOf(Text)) {
-        // On the baseline, as an operand draws π and ∞.
-        const int raise = GlyphRaise(*Canvas, arg.Size, arg.Size);
-        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy - raise, symbol, arg.Size);
+        DrawGlyphInText(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
         return;
     }
     Canvas->SetFontSize(arg.Size);

@@ -100,8 +100,8 @@ bool TPowActions::MeasureAsFunctionPower(GlobalStruct& s) {
     exponent.Left = function->Width;
     exponent.Top = function->Top;
     base.Left = 0;
-    base.Top = exponent.Height / 2;
-    SetParentBox(base.Width, base.Top + base.Height, base.Axis + exponent.Height / 2);
+    base.Top = std::max(0, exponent.Height - SuperscriptOverlap(*Canvas, Size, exponent.Size));
+    SetParentBox(base.Width, base.Top + base.Height, base.Axis + base.Top);
     return true;
 }
 

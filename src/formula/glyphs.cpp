@@ -35,6 +35,15 @@ int GlyphBaseline(platform::TCanvas& canvas, int size) {
     return baseline;
 }
 
+TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size) {
+    return {MeasureGlyph(canvas, code, size).W, MeasureText(canvas, "1", size).H};
+}
+
+void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size) {
+    const int y = textTop + TextBaseline(canvas, size) - GlyphBaseline(canvas, size);
+    DrawGlyph(canvas, x, y, code, size);
+}
+
 int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize) {
     const int glyphHalf = MeasureGlyph(canvas, gPi, glyphSize).H / 2;
     const int textHalf = MeasureText(canvas, "1", textSize).H / 2;

@@ -45,6 +45,13 @@ TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
 // at `textSize` centred on the same axis. The two faces put their baselines
 // at different depths of their boxes; this is measured on the digit "1".
 int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize);
+// Measures a glyph that stands in a line of text: as wide as the glyph, as
+// high as a text box of the formula face at the size, so that it makes no
+// line or bracket taller than the letters around it.
+TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size);
+// Draws a glyph on the baseline of a formula-face text box whose top-left
+// corner is (x, textTop).
+void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size);
 // The depth of the formula face's baseline in a text box at the size.
 int TextBaseline(platform::TCanvas& canvas, int size);
 // The depth of the symbol face's baseline in a glyph box at the size.

@@ -23,7 +23,7 @@ TGlyphActions::TGlyphActions(std::string text, TArgs arguments, platform::TCanva
     : TCommonActions(std::move(text), std::move(arguments), canvas, size), Glyph(glyph), GlyphKind(std::move(kind)) {}
 
 void TGlyphActions::Measure(GlobalStruct&) {
-    const TBox box = MeasureGlyph(*Canvas, Glyph, Size);
+    const TBox box = MeasureGlyphInText(*Canvas, Glyph, Size);
     Kind = GlyphKind;
     Width = box.W;
     Height = box.H;
@@ -33,7 +33,7 @@ void TGlyphActions::Measure(GlobalStruct&) {
 }
 
 void TGlyphActions::Draw(GlobalStruct&, int dx, int dy) {
-    DrawGlyph(*Canvas, Left - dx, Top - dy - GlyphRaise(*Canvas, Size, Size), Glyph, Size);
+    DrawGlyphInText(*Canvas, Left - dx, Top - dy, Glyph, Size);
 }
 
 TAlphaActions::TAlphaActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
