@@ -35,6 +35,14 @@ int GlyphBaseline(platform::TCanvas& canvas, int size) {
     return baseline;
 }
 
+platform::TRect GlyphInk(platform::TCanvas& canvas, unsigned char code, int size) {
+    canvas.SetFontName(kSymbolFace);
+    canvas.SetFontSize(size);
+    const platform::TRect ink = canvas.InkBounds(GlyphText(code));
+    canvas.SetFontName(kFormulaFace);
+    return ink;
+}
+
 TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size) {
     return {MeasureGlyph(canvas, code, size).W, MeasureText(canvas, "1", size).H};
 }

@@ -45,6 +45,8 @@ TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
 // at `textSize` centred on the same axis. The two faces put their baselines
 // at different depths of their boxes; this is measured on the digit "1".
 int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize);
+// Where the ink of a glyph of the symbol face lies in its box.
+platform::TRect GlyphInk(platform::TCanvas& canvas, unsigned char code, int size);
 // Measures a glyph that stands in a line of text: as wide as the glyph, as
 // high as a text box of the formula face at the size, so that it makes no
 // line or bracket taller than the letters around it.

@@ -83,11 +83,15 @@ void TBigOperatorActions::Measure(GlobalStruct& s) {
     upper.Left = (column - upper.Width) / 2 + LimitShift();
     lower.Left = (column - lower.Width) / 2 + LimitShift();
     body.Left = column + GapAfter(limits > sign.W);
+    // The limits keep a small gap to the sign's ink, not to its line box,
+    // and the ink is centred on the body's axis.
+    const platform::TRect ink = GlyphInk(*Canvas, SignGlyph(), 2 * Size);
+    const int gap = Size / 7;
     upper.Top = 0;
-    Top = upper.Height;
-    lower.Top = Top + sign.H;
+    Top = upper.Height + gap - ink.Top;
+    lower.Top = Top + ink.Bottom + gap;
     int axis;
-    const int middle = Top + sign.H / 2;
+    const int middle = Top + (ink.Top + ink.Bottom) / 2;
     if (body.Axis < middle) {
         body.Top = middle - body.Axis;
         axis = middle;
@@ -99,13 +103,8 @@ void TBigOperatorActions::Measure(GlobalStruct& s) {
         body.Top = 0;
         axis = body.Axis;
     }
-    const int lift = SignLift();
-    Top -= lift;
-    lower.Top -= lift;
-    body.Top -= lift / 2;
-    axis -= lift / 2;
     ClampTops({&upper.Top, &Top, &lower.Top, &body.Top}, axis);
-    SetParentBox(body.Left + body.Width, std::max({Top + sign.H, lower.Top + lower.Height, body.Top + body.Height}),
+    SetParentBox(body.Left + body.Width, std::max({Top + ink.Bottom, lower.Top + lower.Height, body.Top + body.Height}),
                  axis);
 }
 

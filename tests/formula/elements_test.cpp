@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TPieces{"$<SysUr(x+y=1,x-y=2)>$", "TSysUravnActions", {"x+y=1", "x-y=2"}, {14, 14}},
                       TPieces{"$<SysUr(x=1)>$", "TSysUravnActions", {"", "x=1"}, {14, 14}},
                       TPieces{"$<Summ(n,i=1,a)>$", "TSummActions", {"n", "i=1", "a"}, {10, 10, 14}},
-                      TPieces{"$<DifFun(x+1,')>$", "TDifFunActions", {"(x+1)", "'"}, {14, 10}},
+                      TPieces{"$<DifFun(x+1,')>$", "TDifFunActions", {"(x+1)", "'"}, {14, 14}}, // primes at the base's size
                       TPieces{"$<Alpha()>$", "TAlphaActions", {}, {}},
                       TPieces{"$<II(a,b)>$", "TParalelnoActions", {"a", "b"}, {14, 14}},
                       TPieces{"$<Angle(ABC)>$", "TAngleActions", {"ABC"}, {14}},
