@@ -4,13 +4,21 @@
 
 namespace formula {
 
+namespace {
+
+int BarOverhang(int size) { return (size + 5) / 7; }
+
+} // namespace
+
 void TDivideActions::Measure(GlobalStruct& s) {
     TArgument& num = Operand(1);
     TArgument& den = Operand(2);
     num.Measure(s);
     den.Measure(s);
     const int t = LineThickness(Size);
-    const int w = std::max(num.Width, den.Width);
+    // The bar reaches past the wider part, so a fraction inside a fraction
+    // has the shorter bar.
+    const int w = std::max(num.Width, den.Width) + 2 * BarOverhang(Size);
     num.Left = (w - num.Width) / 2;
     num.Top = 0;
     Left = 0;

@@ -102,6 +102,11 @@ TEST(Elements, FractionAt14) {
     EXPECT_EQ(parent.Axis, 16);
     EXPECT_EQ(parent.Height, 34);
     EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 20);
+    // The bar reaches 2 pixels past its parts on each side.
+    EXPECT_EQ(bar.Width, 7 + 2 * 2);
+    EXPECT_EQ(bar.ArgumentAt(1)->Left - bar.Left, 2);
+    TLaidOut nested("$<(1/2)/3>$");
+    EXPECT_EQ(nested.Nth<TDivideActions>(0).Width, nested.Nth<TDivideActions>(1).Width + 2 * 2);
 }
 
 // On the test canvas the ink of "x" fills its box: the exponent's baseline
