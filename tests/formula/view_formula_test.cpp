@@ -87,6 +87,23 @@ private slots:
         QCOMPARE(View->Picture(), first);
     }
 
+    // As the trainer sets its views: the text face, navy text, the texture.
+    void scrollingKeepsTheWeightOfTheText() {
+        View->SetTextFontName("Arial");
+        View->SetTextColor(platform::kNavy);
+        for (int size : {14, 28}) {
+            View->SetTextSize(size);
+            View->SetFormulaSize(size);
+            View->SetText(LongText());
+            const QImage first = View->Picture();
+            View->Scroll().Vertical()->setValue(15);
+            View->Scroll().Vertical()->setValue(0);
+            QCOMPARE(View->Picture(), first);
+            View->Refresh(); // a tab shown again
+            QCOMPARE(View->Picture(), first);
+        }
+    }
+
     void sizesClamped_data() {
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("kept");

@@ -185,6 +185,12 @@ void TViewFormula::Redraw() {
     OnUiThread([this] { Layout->Redraw(ScrollX, ScrollY, Area->height()); });
 }
 
+void TViewFormula::Refresh() {
+    PaintBackground();
+    Redraw();
+    Repaint();
+}
+
 void TViewFormula::Repaint() {
     if (Shown_) Area->update();
 }

@@ -78,6 +78,9 @@ public:
 
     // Draws the objects of the lines in sight (all of them right after SetText).
     void Redraw();
+    // Paints the background again and draws the objects in sight over it,
+    // as a view shown again needs: text drawn twice would grow heavier.
+    void Refresh();
 
     TScroll& Scroll() { return *Scroll_; }
     QWidget* PictureArea() const;
