@@ -93,6 +93,8 @@ bool PlaceBox(GlobalStruct& s, TMyTree& tree, TCommonObject& box, TCommonObject&
 
 bool IsMarker(char c) { return c == '*' || c == '#' || c == '$'; }
 
+bool HasMarkers(const std::string& text) { return text.find_first_of("*#$") != std::string::npos; }
+
 // The marker that, from navy, gives the colour the markers of `text` leave
 // (drawing starts every stretch in navy and ends it there); empty for navy.
 std::string MarkerLeftOpen(const std::string& text) {
@@ -234,9 +236,7 @@ int TText::GluedWordWidth() {
 }
 
 // Colour markers are not drawn, so they take no width.
-int TText::PiecesWidth(const std::string& text) {
-    return text.find_first_of("*#$") == std::string::npos ? Canvas->TextWidth(text) : MarkedPieces(text, 0, 0, false);
-}
+int TText::PiecesWidth(const std::string& text) { return Pieces(text, 0, 0, false); }
 
 void TText::Draw(GlobalStruct& s, int dx, int dy) {
     const int x = Left - dx, y = Top - dy;
@@ -251,30 +251,48 @@ void TText::Draw(GlobalStruct& s, int dx, int dy) {
     }
     ReplaceAll(Text, "|", ";");
     Canvas->SetFontSize(Size);
-    if (Text.find_first_of("*#$") == std::string::npos) Canvas->TextOut(x, y, Text);
-    else MarkedPieces(Text, x, y, true);
+    Pieces(Text, x, y, true);
 }
 
-int TText::MarkedPieces(const std::string& text, int x, int y, bool draw) {
+int TText::Pieces(const std::string& text, int x, int y, bool draw) {
     const int start = x;
+    const std::string face = Canvas->FontName();
+    // Numbers take the formulas' face, standing on the text's baseline.
+    const bool ownNumberFace = face != kFormulaFace;
+    int numberDrop = 0;
+    if (ownNumberFace && draw) {
+        const int textBaseline = Canvas->InkBounds("1").Bottom;
+        Canvas->SetFontName(kFormulaFace);
+        numberDrop = textBaseline - Canvas->InkBounds("1").Bottom;
+        Canvas->SetFontName(face);
+    }
     std::string piece;
+    bool number = false;
     auto flush = [&] {
-        if (draw) Canvas->TextOut(x, y, piece);
+        if (piece.empty()) return;
+        if (number) Canvas->SetFontName(kFormulaFace);
+        if (draw) Canvas->TextOut(x, number ? y + numberDrop : y, piece);
         x += Canvas->TextWidth(piece);
+        if (number) Canvas->SetFontName(face);
         piece.clear();
     };
     for (char c : text) {
         if (!IsMarker(c)) {
+            const bool digit = ownNumberFace && c >= '0' && c <= '9';
+            if (digit != number) {
+                flush();
+                number = digit;
+            }
             piece += c;
             continue;
         }
-        if (!piece.empty()) flush();
+        flush();
         if (!draw) continue;
         const platform::TColor other = c == '*' ? platform::kBlue : c == '#' ? platform::kRed : platform::kBlack;
         Canvas->SetFontColor(Canvas->FontColor() == platform::kNavy ? other : platform::kNavy);
     }
-    if (!piece.empty()) flush();
-    if (draw) Canvas->SetFontColor(platform::kNavy);
+    flush();
+    if (draw && HasMarkers(text)) Canvas->SetFontColor(platform::kNavy);
     return x - start;
 }
 

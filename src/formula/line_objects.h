@@ -35,9 +35,11 @@ private:
     bool Continues = false; // the words after a split of the stretch before
     bool SplitToFit(GlobalStruct& settings, TMyTree& tree, bool keepFirstWord);
     int PiecesWidth(const std::string& text);
-    // Walks the pieces of `text` between colour markers from x; draws them
-    // (switching colours at the markers) when `draw`, and returns their width.
-    int MarkedPieces(const std::string& text, int x, int y, bool draw);
+    // Walks the pieces of `text` from x: the stretches between colour
+    // markers, cut again where numbers begin and end (numbers are set in
+    // the formulas' face); draws them (switching colours at the markers)
+    // when `draw`, and returns their width.
+    int Pieces(const std::string& text, int x, int y, bool draw);
 };
 
 // "$<": switches to the formula font; places the whole formula box. The

@@ -304,7 +304,7 @@ TEST(Layout, ParseErrorLeavesTheViewUnanalysed) {
 
 TEST(Layout, ScrolledRedrawDrawsOnlyVisibleLines) {
     std::string text;
-    for (int i = 0; i < 20; ++i) text += "line" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 20; ++i) text += std::string("line") + static_cast<char>('a' + i) + "\r\n";
     TLaidOut t(text);
     t.Layout.Redraw(0, 0, 1000);
     EXPECT_EQ(t.Canvas.CountOf("Text"), 20);
@@ -313,7 +313,31 @@ TEST(Layout, ScrolledRedrawDrawsOnlyVisibleLines) {
     t.Layout.Redraw(0, 48, 30); // lines 2 and 3 meet the strip
     std::vector<std::string> drawn;
     for (const auto& c : t.Canvas.Calls) drawn.push_back(c.Text);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"line2", "line3"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"linec", "lined"}));
+}
+
+// Numbers in a line of text take the formulas' face, so a number in the
+// text and one in a formula of the same sentence look alike.
+TEST(Layout, NumbersInTextTakeTheFormulaFace) {
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        platform::TTestCanvas canvas;
+        formula::TFormulaLayout layout;
+        layout.SetCanvas(&canvas);
+        layout.Settings().TextFontName = face;
+        layout.SetText(platform::Cp("Ответ: 25 км, *12* шт."));
+        layout.Redraw(0, 0, 1000);
+        std::vector<std::string> drawn;
+        for (const auto& call : canvas.Calls)
+            if (call.Op == "Text") drawn.push_back(platform::ToUtf8(call.Text) + "|" + call.Font);
+        if (std::string(face) == "Arial")
+            EXPECT_EQ(drawn, (std::vector<std::string>{"Ответ: |Arial", "25|Times New Roman", " км, |Arial",
+                                                       "12|Times New Roman", " шт.|Arial"}));
+        else
+            EXPECT_EQ(drawn, (std::vector<std::string>{"Ответ: 25 км, |Times New Roman", "12|Times New Roman",
+                                                       " шт.|Times New Roman"}));
+        const auto& text = dynamic_cast<const TText&>(*layout.Tree().ObjectAt(0));
+        EXPECT_EQ(text.Width, 7 * 20) << face; // the markers take no width
+    }
 }
 
 // Counts canvas calls made outside a step of the runner.
