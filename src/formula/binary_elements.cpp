@@ -94,7 +94,8 @@ TBox TMultiplyActions::OperatorBox() {
 
 void TMultiplyActions::DrawOperator(GlobalStruct& s, int x, int y) {
     Canvas->SetPenColor(s.FormulaColor);
-    Canvas->SetPenWidth(Size <= 24 ? 2 : 3);
+    // As heavy as the strokes of the digits beside it, at every size.
+    Canvas->SetPenWidth(std::max(2, (Size + 6) / 10));
     Canvas->Line(x + Width / 2, y + Height / 2, x + Width / 2, y + Height / 2);
     Canvas->SetPenWidth(1);
 }

@@ -40,9 +40,10 @@ const TCommonObject* FormulaBox(const TMyTree& tree, int begin) {
 }
 
 // Height and axis of the line that starts at `from` when it is broken at
-// the wrap width: the boxes that fit and the first that does not (it may
-// stay, glued or cut), up to the next line end. A safe bound: a box counted
-// here may yet move to the next line, never the other way round.
+// the wrap width: the boxes that fit and the first that does not (a text
+// keeps its first words, a formula that moves to the next line is left
+// out), up to the next line end. A safe bound: a box counted here may yet
+// move to the next line, never the other way round.
 void MeasureWrappedLine(const GlobalStruct& s, const TMyTree& tree, int from, int& height, int& axis) {
     height = axis = 0;
     int x = s.LeftMargin;
@@ -50,7 +51,12 @@ void MeasureWrappedLine(const GlobalStruct& s, const TMyTree& tree, int from, in
         const TCommonObject* o = tree.ObjectAt(i);
         if (dynamic_cast<const TEndString*>(o)) break;
         const TCommonObject* box = dynamic_cast<const TText*>(o) ? o : nullptr;
-        if (dynamic_cast<const TBeginFormula*>(o)) box = FormulaBox(tree, i);
+        if (dynamic_cast<const TBeginFormula*>(o)) {
+            box = FormulaBox(tree, i);
+            const bool moves = box && x > s.LeftMargin && x + box->Width >= s.WrapWidth &&
+                               (s.Mode != lmPrinter || box->Width + s.LeftMargin < s.WrapWidth);
+            if (moves) break;
+        }
         if (!box) continue;
         height = std::max(height, box->Height);
         axis = std::max(axis, box->Axis);
