@@ -43,13 +43,22 @@ platform::TRect GlyphInk(platform::TCanvas& canvas, unsigned char code, int size
     return ink;
 }
 
+namespace {
+
+// The symbol face's letters are larger than the formula face's at one size:
+// in a line of text they are set a sixth smaller, to the letters' height.
+int InTextGlyphSize(int size) { return (5 * size + 3) / 6; }
+
+} // namespace
+
 TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size) {
-    return {MeasureGlyph(canvas, code, size).W, MeasureText(canvas, "1", size).H};
+    return {MeasureGlyph(canvas, code, InTextGlyphSize(size)).W, MeasureText(canvas, "1", size).H};
 }
 
 void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size) {
-    const int y = textTop + TextBaseline(canvas, size) - GlyphBaseline(canvas, size);
-    DrawGlyph(canvas, x, y, code, size);
+    const int glyphSize = InTextGlyphSize(size);
+    const int y = textTop + TextBaseline(canvas, size) - GlyphBaseline(canvas, glyphSize);
+    DrawGlyph(canvas, x, y, code, glyphSize);
 }
 
 int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize) {
