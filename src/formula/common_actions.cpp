@@ -161,9 +161,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsSeparator(const std::string& text) { return text == "," || text == ";"; }
 
-// A comma between digits is the decimal comma of 0,25.
-bool IsDecimalComma(const std::string& op, const TArgument& left, const TArgument& right) {
-    return op == "," && !left.Text.empty() && IsDigit(left.Text.back()) && !right.Text.empty() &&
+// A comma between digits is the decimal comma of 0,25, unless it separates
+// the ends in brackets.
+bool IsDecimalComma(const std::string& op, const TArgument& parent, const TArgument& left, const TArgument& right) {
+    return op == "," && !parent.HoldsEnds && !left.Text.empty() && IsDigit(left.Text.back()) && !right.Text.empty() &&
            IsDigit(right.Text.front());
 }
 
@@ -176,7 +177,7 @@ int TBinaryActions::GapBefore(const TArgument& left, const TArgument& right) con
 }
 
 int TBinaryActions::GapAfter(const TArgument& left, const TArgument& right) const {
-    if (IsDecimalComma(Text, left, right)) return 0;
+    if (IsDecimalComma(Text, Parent(), left, right)) return 0;
     return TBinaryLayout::GapAfter(left, right);
 }
 
@@ -219,7 +220,9 @@ bool NeedsTallBrackets(const std::string& outer) {
 int TallBracketWidth(int s) { return s / 3 + 2; }
 
 TSkobki::TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size)
-    : TCommonActions("()", std::move(arguments), canvas, size) {}
+    : TCommonActions("()", std::move(arguments), canvas, size) {
+    if (ArgumentCount() > 1) Operand(1).HoldsEnds = true;
+}
 
 void TSkobki::Measure(GlobalStruct& s) {
     Operand(1).Measure(s);

@@ -80,7 +80,10 @@ TEST(Layout, SeparatorsFollowTheirOperandAndTheDecimalCommaTakesNoGaps) {
         int Before, After;
     };
     for (const TCase& c : {TCase{"$<0,25>$", 0, 0}, TCase{"$<a,b>$", 0, 4}, TCase{"$<0;1>$", 0, 4},
-                           TCase{"$<x,1>$", 0, 4}, TCase{"$<a+b>$", 4, 4}, TCase{"$<+b>$", 0, 1}}) {
+                           TCase{"$<x,1>$", 0, 4}, TCase{"$<a+b>$", 4, 4}, TCase{"$<+b>$", 0, 1},
+                           // In brackets the top comma separates the ends.
+                           TCase{"$<RSkobki(0,1)>$", 0, 4}, TCase{"$<(2,1)>$", 0, 4}, TCase{"$<(0,5+1)>$", 0, 4},
+                           TCase{"$<2*(0,5)^2>$", 0, 4}, TCase{"$<0,5*x>$", 0, 0}}) {
         TLaidOut t(c.Markup);
         const auto& op = t.Nth<TBinaryActions>();
         const TArgument& left = *op.ArgumentAt(1);
