@@ -2,12 +2,14 @@
 // writes the picture; --dump lists the layout objects.
 #include "formula/formula_layout.h"
 #include "formula/common_object.h"
+#include "formula/glyphs.h"
 #include "platform/files.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/text.h"
 #include "tools/command.h"
 #include "tools/offscreen_gui.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,10 +19,11 @@
 namespace {
 
 const char* kHelp =
-    "usage: orbelin-tool render [--size N] [--out FILE.png] [--dump] [--data DIR] (--text MARKUP | FILE)\n"
+    "usage: orbelin-tool render [--size N] [--width W] [--out FILE.png] [--dump] [--data DIR] (--text MARKUP | FILE)\n"
     "Lays the UTF-8 markup out as a screen view does (white background,\n"
-    "navy text, black formulas, text and formula size N, 14 by default) and\n"
-    "writes a PNG (render.png by default). --dump prints the objects in list order, tab-separated: class,\n"
+    "navy text in the views' text face, black formulas, text and formula\n"
+    "size N, 14 by default; with --width, lines wider than W pixels break as\n"
+    "in a view W pixels wide) and writes a PNG (render.png by default). --dump prints the objects in list order, tab-separated: class,\n"
     "kind, text, left, top, width, height, axis. --data names the data tree whose\n"
     "Fonts and Picture folders are used (the staged math tree by default).\n"
     "Line feeds of the input become line ends. A markup error prints the\n"
@@ -28,6 +31,7 @@ const char* kHelp =
 
 struct TOptions {
     int Size = 14;
+    int Width = 0;
     std::string Out = "render.png";
     bool Dump = false;
     std::string DataDir;
@@ -51,6 +55,8 @@ bool ParseOptions(const std::vector<std::string>& args, TOptions& o, std::string
         const bool hasValue = i + 1 < args.size();
         if (a == "--size" && hasValue) {
             o.Size = std::atoi(args[++i].c_str());
+        } else if (a == "--width" && hasValue) {
+            o.Width = std::atoi(args[++i].c_str());
         } else if (a == "--out" && hasValue) {
             o.Out = args[++i];
         } else if (a == "--data" && hasValue) {
@@ -89,10 +95,11 @@ void DumpObjects(formula::TFormulaLayout& layout) {
 
 // The trainer's views start text in navy and formulas in black; the colour
 // markers of a text line toggle against navy, so the picture only matches
-// the views with the same start.
-void UseViewColours(formula::GlobalStruct& settings) {
+// the views with the same start. Text is set in the views' face.
+void UseViewSettings(formula::GlobalStruct& settings, int points) {
     settings.TextColor = platform::kNavy;
     settings.FormulaColor = platform::kBlack;
+    settings.TextFontName = formula::TextFaceFor(points);
 }
 
 int Render(const std::vector<std::string>& args) {
@@ -109,13 +116,14 @@ int Render(const std::vector<std::string>& args) {
     layout.SetCanvas(&canvas);
     layout.SetTextSize(o.Size);
     layout.SetFormulaSize(o.Size);
-    UseViewColours(layout.Settings());
+    UseViewSettings(layout.Settings(), layout.TextSize());
+    layout.Settings().WrapWidth = o.Width > 0 ? o.Width - 5 : 0;
     layout.Settings().ShowMessage = [](const std::string& text, const std::string& caption) {
         std::cerr << platform::ToUtf8(caption) << ' ' << platform::ToUtf8(text) << '\n';
     };
     layout.SetText(markup);
     if (o.Dump) DumpObjects(layout);
-    const int w = layout.ContentWidth() + 5, h = layout.ContentHeight() + 5;
+    const int w = std::max(layout.ContentWidth() + 5, o.Width), h = layout.ContentHeight() + 5;
     canvas.Resize(w, h);
     canvas.SetBrushColor(layout.Settings().BackColor);
     canvas.FillRect(0, 0, w, h);

@@ -23,47 +23,48 @@ TSymbolBinaryActions::TSymbolBinaryActions(std::string text, TArgs arguments, pl
 
 TBox TSymbolBinaryActions::OperatorBox() { return MeasureGlyph(*Canvas, Rule.Measured, Size); }
 
+// Relations and signs stand on the operands' baseline.
 void TSymbolBinaryActions::DrawOperator(GlobalStruct&, int x, int y) {
-    const int raise = Rule.FlatAt18And24 && (Size == 18 || Size == 24) ? 0
-                      : Rule.RaiseDivisor ? Height / Rule.RaiseDivisor : 0;
-    DrawGlyph(*Canvas, x, y - raise, Rule.Drawn, Size);
+    DrawGlyph(*Canvas, x, y - GlyphRaise(*Canvas, Size, Size), Rule.Drawn, Size);
 }
 
 TBigSmallActions::TBigSmallActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TSymbolBinaryActions(text, std::move(arguments), canvas, size,
-                           {gLessEqual, IsGreaterSign(text) ? gGreaterEqual : gLessEqual, 10, false, false}) {}
+                           {gLessEqual, IsGreaterSign(text) ? gGreaterEqual : gLessEqual, false}) {}
 
 TNeRavnoActions::TNeRavnoActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
-    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gNotEqual, gNotEqual, 8, false, true}) {}
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gNotEqual, gNotEqual, false}) {}
 
 TPlusMinusActions::TPlusMinusActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
-                           {gPlusMinus, gPlusMinus, 10, true, false}) {}
+                           {gPlusMinus, gPlusMinus, true}) {}
 
 TPrinadlejitActions::TPrinadlejitActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
-                           {gElementOf, gElementOf, 8, false, false}) {}
+                           {gElementOf, gElementOf, false}) {}
 
 TPerpendicularnoActions::TPerpendicularnoActions(std::string text, TArgs arguments, platform::TCanvas* canvas,
                                                  int size)
     : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size,
-                           {gPerpendicular, gPerpendicular, 8, false, true}) {}
+                           {gPerpendicular, gPerpendicular, false}) {}
 
 TDifActions::TDifActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
-    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gPartial, gPartial, 0, false, false}) {}
+    : TSymbolBinaryActions(std::move(text), std::move(arguments), canvas, size, {gPartial, gPartial, false}) {}
 
 void TDifActions::Measure(GlobalStruct& settings) {
     TSymbolBinaryActions::Measure(settings);
     Kind = "Dif";
 }
 
+// The "d" (or ∂) stands on the operands' baseline: its text box is centred
+// on the axis as theirs are.
 void TDifActions::DrawOperator(GlobalStruct&, int x, int y) {
     if (ArgumentCount() >= 4) {
-        DrawGlyph(*Canvas, x, y, gPartial, Size);
+        DrawGlyph(*Canvas, x, y - GlyphRaise(*Canvas, Size, Size), gPartial, Size);
         return;
     }
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(x, y + Size / 5, "d");
+    const TBox d = MeasureText(*Canvas, "d", Size);
+    Canvas->TextOut(x, y + Height / 2 - d.H / 2, "d");
 }
 
 TMinusActions::TMinusActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
@@ -93,7 +94,8 @@ TBox TMultiplyActions::OperatorBox() {
 
 void TMultiplyActions::DrawOperator(GlobalStruct& s, int x, int y) {
     Canvas->SetPenColor(s.FormulaColor);
-    Canvas->SetPenWidth(Size <= 24 ? 2 : 3);
+    // As heavy as the strokes of the digits beside it, at every size.
+    Canvas->SetPenWidth(std::max(2, (Size + 6) / 10));
     Canvas->Line(x + Width / 2, y + Height / 2, x + Width / 2, y + Height / 2);
     Canvas->SetPenWidth(1);
 }

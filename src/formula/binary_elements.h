@@ -9,9 +9,7 @@ public:
     struct TGlyphRule {
         unsigned char Measured;
         unsigned char Drawn;
-        int RaiseDivisor;     // raised by its height / RaiseDivisor (0: not raised)
         bool Unary;           // without a left operand the first gap is dropped
-        bool FlatAt18And24;   // not raised at sizes 18 and 24
     };
     TSymbolBinaryActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size,
                          TGlyphRule rule);
@@ -73,7 +71,6 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
-    int UnaryGap() const override { return Size / 12; }
 };
 
 // "*": a centred dot, no gaps.

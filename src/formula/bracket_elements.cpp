@@ -47,7 +47,9 @@ void TAbsActions::Draw(GlobalStruct& s, int dx, int dy) {
 
 TGlyphBracketsActions::TGlyphBracketsActions(std::string text, std::vector<TArgument*> arguments,
                                              platform::TCanvas* canvas, int size)
-    : TCommonActions(std::move(text), std::move(arguments), canvas, size) {}
+    : TCommonActions(std::move(text), std::move(arguments), canvas, size) {
+    if (ArgumentCount() > 1) Operand(1).HoldsEnds = true;
+}
 
 void TGlyphBracketsActions::Measure(GlobalStruct& s) {
     Operand(1).Measure(s);

@@ -82,7 +82,7 @@ void TTextAsFormula::Measure(GlobalStruct&) {
     TArgument& arg = Parent();
     if (Text == "_") Text = arg.Text = " ";
     const unsigned char symbol = SymbolOf(Text);
-    const TBox box = symbol ? MeasureGlyph(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
+    const TBox box = symbol ? MeasureGlyphInText(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
     arg.Width = box.W;
     arg.Height = box.H;
     arg.Axis = box.H / 2;
@@ -96,9 +96,7 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
     if (Text.empty()) return;
     const TArgument& arg = Parent();
     if (const unsigned char symbol = SymbolOf(Text)) {
-        // Raised as an operand draws π and ∞, so a lone one matches them.
-        const int raise = symbol == gEmptySet ? 0 : arg.Height / 8;
-        DrawGlyph(*Canvas, arg.Left - dx, arg.Top - dy - raise, symbol, arg.Size);
+        DrawGlyphInText(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
         return;
     }
     Canvas->SetFontSize(arg.Size);
@@ -125,18 +123,14 @@ void TBinaryLayout::Measure(GlobalStruct& s) {
     Width = op.W;
     Height = op.H;
     Kind = "Binary";
-    const int gap = Gap();
     const bool unary = UnaryVariant && left.Text == " ";
+    const int before = unary ? 0 : GapBefore(left, right);
+    const int after = unary ? UnaryGap() : GapAfter(left, right);
     left.Left = 0;
-    if (unary) {
-        Left = left.Width;
-        right.Left = UnaryGap() + left.Width + op.W;
-    } else {
-        Left = left.Width + gap;
-        right.Left = left.Width + op.W + 2 * gap;
-    }
+    Left = left.Width + before;
+    right.Left = Left + op.W + after;
     TArgument& parent = Parent();
-    parent.Width = left.Width + op.W + right.Width + (unary ? UnaryGap() : 2 * gap);
+    parent.Width = left.Width + op.W + right.Width + before + after;
     if (left.Axis < right.Axis) {
         Top = right.Axis - op.H / 2;
         left.Top = right.Axis - left.Axis;
@@ -160,6 +154,36 @@ TBinaryActions::TBinaryActions(std::string text, std::vector<TArgument*> argumen
     : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, true) {}
 
 TBox TBinaryActions::OperatorBox() { return MeasureText(*Canvas, Text, Size); }
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsSeparator(const std::string& text) { return text == "," || text == ";"; }
+
+// A comma between digits is the decimal comma of 0,25, unless it separates
+// the ends in brackets.
+bool IsDecimalComma(const std::string& op, const TArgument& parent, const TArgument& left, const TArgument& right) {
+    return op == "," && !parent.HoldsEnds && !left.Text.empty() && IsDigit(left.Text.back()) && !right.Text.empty() &&
+           IsDigit(right.Text.front());
+}
+
+} // namespace
+
+// A separator follows its left operand closely, as in text; a decimal comma
+// takes no gaps at all.
+int TBinaryActions::GapBefore(const TArgument& left, const TArgument& right) const {
+    return IsSeparator(Text) ? 0 : TBinaryLayout::GapBefore(left, right);
+}
+
+int TBinaryActions::GapAfter(const TArgument& left, const TArgument& right) const {
+    if (IsDecimalComma(Text, Parent(), left, right)) return 0;
+    return TBinaryLayout::GapAfter(left, right);
+}
+
+// A plus stands close to its operand; a relation that opens a line (= 5)
+// keeps its gap.
+int TBinaryActions::UnaryGap() const { return Text == "+" ? TBinaryLayout::UnaryGap() : Gap(); }
 
 void TBinaryActions::DrawOperator(GlobalStruct&, int x, int y) {
     Canvas->SetFontSize(Size);
@@ -196,7 +220,9 @@ bool NeedsTallBrackets(const std::string& outer) {
 int TallBracketWidth(int s) { return s / 3 + 2; }
 
 TSkobki::TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size)
-    : TCommonActions("()", std::move(arguments), canvas, size) {}
+    : TCommonActions("()", std::move(arguments), canvas, size) {
+    if (ArgumentCount() > 1) Operand(1).HoldsEnds = true;
+}
 
 void TSkobki::Measure(GlobalStruct& s) {
     Operand(1).Measure(s);

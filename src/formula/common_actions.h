@@ -66,8 +66,12 @@ protected:
     // (x, y) is the top-left corner of the operator box on the surface.
     virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
     virtual int Gap() const { return (Size - 6) / 2; }
-    // Between a sign without left operand and its operand.
-    virtual int UnaryGap() const { return Gap(); }
+    // The gaps before and after the operator between two operands.
+    virtual int GapBefore(const TArgument&, const TArgument&) const { return Gap(); }
+    virtual int GapAfter(const TArgument&, const TArgument&) const { return Gap(); }
+    // Between a sign without left operand and its operand: close, as a
+    // textbook sets -x or ±x.
+    virtual int UnaryGap() const { return Size / 12; }
 
 private:
     bool UnaryVariant;
@@ -82,6 +86,9 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
+    int GapBefore(const TArgument& left, const TArgument& right) const override;
+    int GapAfter(const TArgument& left, const TArgument& right) const override;
+    int UnaryGap() const override;
 };
 
 // Parentheses written in the markup: [outer, inner]. Tall ones are built

@@ -44,8 +44,8 @@ void TArgument::Measure(GlobalStruct&) {
         return;
     }
     TBox box;
-    if (Text == kPi) box = MeasureGlyph(*Canvas, gPi, Size);
-    else if (Text == kInfinity) box = MeasureGlyph(*Canvas, gInfinity, Size);
+    if (Text == kPi) box = MeasureGlyphInText(*Canvas, gPi, Size);
+    else if (Text == kInfinity) box = MeasureGlyphInText(*Canvas, gInfinity, Size);
     else box = MeasureText(*Canvas, Text, Size);
     Width = box.W;
     Height = box.H;
@@ -56,7 +56,7 @@ void TArgument::Measure(GlobalStruct&) {
 void TArgument::Draw(GlobalStruct&, int dx, int dy) {
     if (Occupied() || Kind != "Argument" || Text == " ") return;
     if (Text == kPi || Text == kInfinity) {
-        DrawGlyph(*Canvas, Left - dx, Top - dy - Height / 8, Text == kPi ? gPi : gInfinity, Size);
+        DrawGlyphInText(*Canvas, Left - dx, Top - dy, Text == kPi ? gPi : gInfinity, Size);
         return;
     }
     Canvas->SetFontSize(Size);

@@ -60,6 +60,9 @@ public:
     // argument is sized and drawn by that element.
     TCommonActions* Element = nullptr;
     bool Occupied() const { return Element != nullptr; }
+    // The content of brackets: a comma at its top separates two ends, as in
+    // (0,1), and is no decimal comma.
+    bool HoldsEnds = false;
 };
 
 // The class name of a layout object ("TSqrtActions"), for dumps and tests.

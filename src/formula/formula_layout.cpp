@@ -107,6 +107,10 @@ void TFormulaLayout::MeasureAll() {
 
 void TFormulaLayout::PlaceAll() {
     GlobalStruct& s = *SettingsRecord;
+    const int unbroken = Parser.ObjectCount();
+    // The extra line end stands before the list and opens its first line.
+    FirstLineEnd->Index = -1;
+    s.LineEnd = FirstLineEnd.get();
     RunStep([&] { FirstLineEnd->Place(s, Parser); });
     for (int i = 0; i < Parser.ObjectCount(); ++i) {
         RunStep([&] {
@@ -115,6 +119,7 @@ void TFormulaLayout::PlaceAll() {
             Parser.ObjectAt(i)->Place(s, Parser);
         });
     }
+    BrokeLines = Parser.ObjectCount() > unbroken;
 }
 
 void TFormulaLayout::UseTextColours() {

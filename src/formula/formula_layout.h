@@ -86,6 +86,8 @@ public:
     int ContentWidth() const { return ContentW + 5; }
     int ContentHeight() const { return ContentH + 5; }
     int LastLineAscent() const { return SettingsRecord->LastLineAscent; }
+    // Whether the last placing pass broke a line at the wrap width.
+    bool Wrapped() const { return BrokeLines; }
 
     const std::vector<TLineRecord>& Lines() const { return LineRecords; }
     const std::vector<TPictureActions*>& Pictures() const { return PictureList; }
@@ -116,6 +118,7 @@ private:
     std::string CurrentText;
     bool IsAnalysed = false;
     bool DrawnSinceAnalysis = false;
+    bool BrokeLines = false;
     int TextPoints = 14;
     int FormulaPoints = 14;
     int ContentW = 0;

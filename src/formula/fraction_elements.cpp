@@ -4,13 +4,21 @@
 
 namespace formula {
 
+namespace {
+
+int BarOverhang(int size) { return (size + 5) / 7; }
+
+} // namespace
+
 void TDivideActions::Measure(GlobalStruct& s) {
     TArgument& num = Operand(1);
     TArgument& den = Operand(2);
     num.Measure(s);
     den.Measure(s);
     const int t = LineThickness(Size);
-    const int w = std::max(num.Width, den.Width);
+    // The bar reaches past the wider part, so a fraction inside a fraction
+    // has the shorter bar.
+    const int w = std::max(num.Width, den.Width) + 2 * BarOverhang(Size);
     num.Left = (w - num.Width) / 2;
     num.Top = 0;
     Left = 0;
@@ -43,7 +51,7 @@ void TPowActions::Measure(GlobalStruct& s) {
     Kind = "Binary";
     exponent.Left = base.Width;
     base.Left = 0;
-    const int v = Size <= 13 ? Size : Size / 2;
+    const int v = SuperscriptOverlap(*Canvas, Size, exponent.Size);
     TArgument& parent = Parent();
     if (base.Kind == "GlobalSmallSkobki" || base.Kind == "GlobalSmallAbs") {
         const int hb = MeasureText(*Canvas, "(", base.Size + 2).H;
@@ -100,8 +108,8 @@ bool TPowActions::MeasureAsFunctionPower(GlobalStruct& s) {
     exponent.Left = function->Width;
     exponent.Top = function->Top;
     base.Left = 0;
-    base.Top = exponent.Height / 2;
-    SetParentBox(base.Width, base.Top + base.Height, base.Axis + exponent.Height / 2);
+    base.Top = std::max(0, exponent.Height - SuperscriptOverlap(*Canvas, Size, exponent.Size));
+    SetParentBox(base.Width, base.Top + base.Height, base.Axis + base.Top);
     return true;
 }
 

@@ -6,11 +6,10 @@ namespace formula {
 
 bool IsPrimeMark(const std::string& text) { return text == "'" || text == "''" || text == "'''"; }
 
-void DrawAtDoubleSize(TArgument& argument, GlobalStruct& s, int dx, int dy) {
-    const int size = argument.Size;
-    argument.Size = 2 * size;
-    argument.Draw(s, dx, dy);
-    argument.Size = size;
+bool SetPrimesAtSize(TArgument& marks, int size) {
+    if (!IsPrimeMark(marks.Text)) return false;
+    marks.Size = size;
+    return true;
 }
 
 void TFunctionActions::Measure(GlobalStruct& s) {
@@ -57,12 +56,13 @@ void TCommonLogarithmActions::Measure(GlobalStruct& s) {
         Top = 0;
     }
     base.Left = name.W + 1;
-    base.Top = static_cast<int>(Top + 0.7 * name.H);
+    base.Top = Top + SubscriptTop(*Canvas, Size, base.Size);
     arg.Left = name.W + base.Width + Size / 6 + 1;
     SetParentBox(arg.Left + arg.Width, std::max(base.Top + base.Height, arg.Top + arg.Height), arg.Top + arg.Axis);
 }
 
 void TPowFunActions::Measure(GlobalStruct& s) {
+    const bool primes = SetPrimesAtSize(Operand(2), Size);
     MeasureOperands(s);
     TArgument& name = Operand(1);
     TArgument& power = Operand(2);
@@ -70,7 +70,7 @@ void TPowFunActions::Measure(GlobalStruct& s) {
     Kind = "FunctionRandomPow";
     name.Left = 0;
     power.Left = name.Width;
-    const int raise = power.Height / 2;
+    const int raise = primes ? 0 : std::max(0, power.Height - SuperscriptOverlap(*Canvas, Size, power.Size));
     const int axis = std::max(name.Axis + raise, arg ? arg->Axis : 0);
     name.Top = axis - name.Axis;
     power.Top = name.Top - raise;
@@ -85,28 +85,17 @@ void TPowFunActions::Measure(GlobalStruct& s) {
     SetParentBox(width, height, axis);
 }
 
-void TPowFunActions::Draw(GlobalStruct& s, int dx, int dy) {
-    for (int i = 1; i < ArgumentCount(); ++i) {
-        if (i == 2 && IsPrimeMark(Operand(2).Text)) DrawAtDoubleSize(Operand(2), s, dx, dy);
-        else Operand(i).Draw(s, dx, dy);
-    }
-}
-
 void TDifFunActions::Measure(GlobalStruct& s) {
+    const bool primes = SetPrimesAtSize(Operand(2), Size);
     MeasureOperands(s);
     TArgument& body = Operand(1);
     TArgument& marks = Operand(2);
     Kind = "DifFun";
     body.Left = 0;
-    body.Top = marks.Height / 2;
+    body.Top = primes ? 0 : marks.Height / 2;
     marks.Left = body.Width;
     marks.Top = 0;
     SetParentBox(body.Width + marks.Width, std::max(body.Top + body.Height, marks.Height), body.Top + body.Axis);
-}
-
-void TDifFunActions::Draw(GlobalStruct& s, int dx, int dy) {
-    Operand(1).Draw(s, dx, dy);
-    DrawAtDoubleSize(Operand(2), s, dx, dy);
 }
 
 void TExpFunActions::Measure(GlobalStruct& s) {
@@ -117,7 +106,7 @@ void TExpFunActions::Measure(GlobalStruct& s) {
     Width = e.W;
     Height = e.H;
     Left = 0;
-    Top = exponent.Height < e.H ? exponent.Height / 2 : exponent.Height - e.H / 2;
+    Top = std::max(0, exponent.Height - SuperscriptOverlap(*Canvas, Size, exponent.Size));
     exponent.Left = e.W;
     exponent.Top = 0;
     SetParentBox(e.W + exponent.Width, std::max(Top + e.H, exponent.Height), Top + e.H / 2);

@@ -33,7 +33,7 @@ class TPowFunActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawOperands(settings, dx, dy); }
 };
 
 // "DifFun": piece 0 in parentheses with the derivative marks raised after it.
@@ -41,7 +41,7 @@ class TDifFunActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawOperands(settings, dx, dy); }
 };
 
 // "Exp": "e" with piece 0 as its exponent.
@@ -52,9 +52,10 @@ public:
     void Draw(GlobalStruct& settings, int dx, int dy) override;
 };
 
-// Primes "'", "''", "'''" written as an index or power are drawn at twice
-// their size.
+// Primes "'", "''", "'''" written as an index or power.
 bool IsPrimeMark(const std::string& text);
-void DrawAtDoubleSize(TArgument& argument, GlobalStruct& settings, int dx, int dy);
+// Primes (', '', ''') are set at the size of what they mark, beside its
+// top, and measured as drawn; returns whether the marks are primes.
+bool SetPrimesAtSize(TArgument& marks, int size);
 
 } // namespace formula

@@ -23,6 +23,65 @@ TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size) {
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
 
+int TextBaseline(platform::TCanvas& canvas, int size) {
+    canvas.SetFontSize(size);
+    return canvas.InkBounds("1").Bottom;
+}
+
+int GlyphBaseline(platform::TCanvas& canvas, int size) {
+    canvas.SetFontName(kSymbolFace);
+    const int baseline = TextBaseline(canvas, size);
+    canvas.SetFontName(kFormulaFace);
+    return baseline;
+}
+
+platform::TRect GlyphInk(platform::TCanvas& canvas, unsigned char code, int size) {
+    canvas.SetFontName(kSymbolFace);
+    canvas.SetFontSize(size);
+    const platform::TRect ink = canvas.InkBounds(GlyphText(code));
+    canvas.SetFontName(kFormulaFace);
+    return ink;
+}
+
+namespace {
+
+// The symbol face's letters are larger than the formula face's at one size:
+// in a line of text they are set a sixth smaller, to the letters' height.
+int InTextGlyphSize(int size) { return (5 * size + 3) / 6; }
+
+} // namespace
+
+TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size) {
+    return {MeasureGlyph(canvas, code, InTextGlyphSize(size)).W, MeasureText(canvas, "1", size).H};
+}
+
+void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size) {
+    const int glyphSize = InTextGlyphSize(size);
+    const int y = textTop + TextBaseline(canvas, size) - GlyphBaseline(canvas, glyphSize);
+    DrawGlyph(canvas, x, y, code, glyphSize);
+}
+
+int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize) {
+    const int glyphHalf = MeasureGlyph(canvas, gPi, glyphSize).H / 2;
+    const int textHalf = MeasureText(canvas, "1", textSize).H / 2;
+    return (GlyphBaseline(canvas, glyphSize) - glyphHalf) - (TextBaseline(canvas, textSize) - textHalf);
+}
+
+int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize) {
+    canvas.SetFontSize(baseSize);
+    const platform::TRect x = canvas.InkBounds("x");
+    canvas.SetFontSize(scriptSize);
+    const platform::TRect scriptX = canvas.InkBounds("x");
+    const int scriptDescent = canvas.TextHeight("x") - scriptX.Bottom;
+    return x.Bottom - (9 * (x.Bottom - x.Top) + 5) / 10 + scriptDescent;
+}
+
+int SubscriptTop(platform::TCanvas& canvas, int baseSize, int scriptSize) {
+    canvas.SetFontSize(baseSize);
+    const platform::TRect x = canvas.InkBounds("x");
+    return x.Bottom + (x.Bottom - x.Top) / 2 - TextBaseline(canvas, scriptSize);
+}
+
 int LineThickness(int size) {
     if (size <= 0) return 0;
     if (size < 14) return 1;

@@ -12,6 +12,10 @@ namespace formula {
 inline const std::string kSymbolFace = "Symbo2";
 inline const std::string kFormulaFace = "Times New Roman";
 
+// The face of plain text in the trainer's views: a sans face from 14 points
+// up, the formula face below.
+inline std::string TextFaceFor(int points) { return points > 13 ? "Arial" : kFormulaFace; }
+
 // Symbol-encoding codes of the glyphs the layout uses.
 enum TGlyph : unsigned char {
     gDelta = 68, gPerpendicular = 94, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,
@@ -35,6 +39,34 @@ TBox MeasureGlyph(platform::TCanvas& canvas, unsigned char code, int size);
 void DrawGlyph(platform::TCanvas& canvas, int x, int y, unsigned char code, int size);
 // The box of a text in the formula face at the size.
 TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
+
+// How far to raise a glyph of the symbol face at `glyphSize`, drawn in its
+// box centred on an axis, so that it stands on the baseline of formula text
+// at `textSize` centred on the same axis. The two faces put their baselines
+// at different depths of their boxes; this is measured on the digit "1".
+int GlyphRaise(platform::TCanvas& canvas, int glyphSize, int textSize);
+// Where the ink of a glyph of the symbol face lies in its box.
+platform::TRect GlyphInk(platform::TCanvas& canvas, unsigned char code, int size);
+// Measures a glyph that stands in a line of text: as wide as the glyph, as
+// high as a text box of the formula face at the size, so that it makes no
+// line or bracket taller than the letters around it.
+TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size);
+// Draws a glyph on the baseline of a formula-face text box whose top-left
+// corner is (x, textTop).
+void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size);
+// The depth of the formula face's baseline in a text box at the size.
+int TextBaseline(platform::TCanvas& canvas, int size);
+// The depth of the symbol face's baseline in a glyph box at the size.
+int GlyphBaseline(platform::TCanvas& canvas, int size);
+
+// How far a superscript's box at `scriptSize` reaches below the top of a
+// text box at `baseSize`: the script's baseline is raised by 0.9 of the
+// base's x-height (as a textbook sets it), its descent hangs below that.
+int SuperscriptOverlap(platform::TCanvas& canvas, int baseSize, int scriptSize);
+
+// Where the box of a subscript at `scriptSize` starts in a text box at
+// `baseSize`: its baseline lies half the base's x-height below the base's.
+int SubscriptTop(platform::TCanvas& canvas, int baseSize, int scriptSize);
 
 // Stroke thickness by size class: 1 below 14, 2 up to 24, 3 above.
 int LineThickness(int size);

@@ -13,7 +13,9 @@ void TLowActions::Measure(GlobalStruct& s) {
     Kind = "Binary";
     base.Left = base.Top = 0;
     index.Left = base.Width;
-    index.Top = base.Height - index.Height / 2;
+    // Below the baseline of the base's last line of text.
+    const int textTop = std::max(0, base.Height - MeasureText(*Canvas, "1", Size).H);
+    index.Top = textTop + SubscriptTop(*Canvas, Size, index.Size);
     SetParentBox(base.Width + index.Width, std::max(base.Height, index.Top + index.Height), base.Axis);
 }
 
@@ -34,13 +36,14 @@ void TDownIndexActions::Measure(GlobalStruct& s) {
 }
 
 void TIndexActions::Measure(GlobalStruct& s) {
+    const bool primes = SetPrimesAtSize(Operand(1), Size);
     MeasureOperands(s);
     TArgument& upper = Operand(1);
     TArgument& lower = Operand(2);
     TArgument& base = Operand(3);
     Kind = IndicesOnLeft() ? "Index2" : "Index";
     const int column = std::max(upper.Width, lower.Width);
-    base.Top = upper.Height / 2;
+    base.Top = primes ? 0 : upper.Height / 2;
     upper.Top = 0;
     lower.Top = std::max(0, upper.Height / 2 + base.Height - lower.Height);
     if (IndicesOnLeft()) {
@@ -53,13 +56,6 @@ void TIndexActions::Measure(GlobalStruct& s) {
     }
     SetParentBox(base.Width + column, std::max({base.Top + base.Height, lower.Top + lower.Height, upper.Height}),
                  base.Top + base.Axis);
-}
-
-void TIndexActions::Draw(GlobalStruct& s, int dx, int dy) {
-    for (int i = 1; i < ArgumentCount(); ++i) {
-        if (i == 1 && IsPrimeMark(Operand(1).Text)) DrawAtDoubleSize(Operand(1), s, dx, dy);
-        else Operand(i).Draw(s, dx, dy);
-    }
 }
 
 } // namespace formula

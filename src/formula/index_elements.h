@@ -25,7 +25,7 @@ class TIndexActions : public TCommonActions {
 public:
     using TCommonActions::TCommonActions;
     void Measure(GlobalStruct& settings) override;
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
+    void Draw(GlobalStruct& settings, int dx, int dy) override { DrawOperands(settings, dx, dy); }
 
 protected:
     virtual bool IndicesOnLeft() const { return false; }

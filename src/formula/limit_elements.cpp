@@ -1,6 +1,8 @@
 #include "formula/limit_elements.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace formula {
 
@@ -83,11 +85,15 @@ void TBigOperatorActions::Measure(GlobalStruct& s) {
     upper.Left = (column - upper.Width) / 2 + LimitShift();
     lower.Left = (column - lower.Width) / 2 + LimitShift();
     body.Left = column + GapAfter(limits > sign.W);
+    // The limits keep a small gap to the sign's ink, not to its line box,
+    // and the ink is centred on the body's axis.
+    const platform::TRect ink = GlyphInk(*Canvas, SignGlyph(), 2 * Size);
+    const int gap = Size / 7;
     upper.Top = 0;
-    Top = upper.Height;
-    lower.Top = Top + sign.H;
+    Top = upper.Height + gap - ink.Top;
+    lower.Top = Top + ink.Bottom + gap;
     int axis;
-    const int middle = Top + sign.H / 2;
+    const int middle = Top + (ink.Top + ink.Bottom) / 2;
     if (body.Axis < middle) {
         body.Top = middle - body.Axis;
         axis = middle;
@@ -99,13 +105,8 @@ void TBigOperatorActions::Measure(GlobalStruct& s) {
         body.Top = 0;
         axis = body.Axis;
     }
-    const int lift = SignLift();
-    Top -= lift;
-    lower.Top -= lift;
-    body.Top -= lift / 2;
-    axis -= lift / 2;
     ClampTops({&upper.Top, &Top, &lower.Top, &body.Top}, axis);
-    SetParentBox(body.Left + body.Width, std::max({Top + sign.H, lower.Top + lower.Height, body.Top + body.Height}),
+    SetParentBox(body.Left + body.Width, std::max({Top + ink.Bottom, lower.Top + lower.Height, body.Top + body.Height}),
                  axis);
 }
 
@@ -156,12 +157,21 @@ void TAreaIntegralActions::DrawSign(int x, int y) {
     DrawGlyph(*Canvas, x0, y, gIntegral, 2 * Size);
     const int offset = SecondSignOffset(one.W);
     DrawGlyph(*Canvas, x0 + offset, y, gIntegral, 2 * Size);
-    // The ring sits across both signs at their middle.
-    const TBox ring = MeasureText(*Canvas, "o", Size);
-    Canvas->SetFontSize(Size);
+    // The ring is drawn across both signs at the middle of their ink.
+    const platform::TRect ink = GlyphInk(*Canvas, gIntegral, 2 * Size);
+    const int cx = x0 + (ink.Left + ink.Right + offset) / 2, cy = y + (ink.Top + ink.Bottom) / 2;
+    const int rx = 2 * (ink.Right - ink.Left + offset) / 5, ry = std::max(2, Size / 5);
+    std::vector<platform::TPoint> ring;
+    for (int i = 0; i < 32; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 32;
+        ring.push_back({cx + static_cast<int>(std::lround(rx * std::cos(a))), cy + static_cast<int>(std::lround(ry * std::sin(a)))});
+    }
     const platform::TBrushStyle brush = Canvas->BrushStyle();
     Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
-    Canvas->TextOut(x0 + (one.W + offset - ring.W) / 2, y + (one.H - ring.H) / 2, "o");
+    Canvas->SetPenColor(Canvas->FontColor());
+    Canvas->SetPenWidth(std::max(1, LineThickness(Size) - 1));
+    Canvas->Polygon(ring);
+    Canvas->SetPenWidth(1);
     Canvas->SetBrushStyle(brush);
 }
 

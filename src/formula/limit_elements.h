@@ -34,8 +34,7 @@ protected:
     virtual int GapAfter(bool limitsWider) const = 0;
     virtual int LimitShift() const { return 0; }
     virtual std::string SignKind() const = 0;
-    // Moves applied after the vertical layout (the sum's glyph sits high).
-    virtual int SignLift() const { return 0; }
+    virtual unsigned char SignGlyph() const = 0;
 };
 
 // "Summ": the sum sign at twice the size.
@@ -48,7 +47,7 @@ protected:
     void DrawSign(int x, int y) override;
     int GapAfter(bool) const override { return 5; }
     std::string SignKind() const override { return "Summ"; }
-    int SignLift() const override { return 8; }
+    unsigned char SignGlyph() const override { return gSum; }
 };
 
 // "Integral": the integral sign at twice the size, widened.
@@ -62,6 +61,7 @@ protected:
     int GapAfter(bool limitsWider) const override;
     int LimitShift() const override { return Size > 23 ? 1 : 0; }
     std::string SignKind() const override { return "Integral"; }
+    unsigned char SignGlyph() const override { return gIntegral; }
     int Widening() const;
 };
 

@@ -28,11 +28,18 @@ public:
     void Highlight(GlobalStruct&, platform::TColor) override {}
 
     TEndString* LineBreak = nullptr; // inserted before this box by line breaking
+    // Width of the text up to its first space.
+    int GluedWordWidth();
 
 private:
-    // Walks the pieces between colour markers from x; draws them (switching
-    // colours at the markers) when `draw`, and returns their width.
-    int MarkedPieces(int x, int y, bool draw);
+    bool Continues = false; // the words after a split of the stretch before
+    bool SplitToFit(GlobalStruct& settings, TMyTree& tree, bool keepFirstWord);
+    int PiecesWidth(const std::string& text);
+    // Walks the pieces of `text` from x: the stretches between colour
+    // markers, cut again where numbers begin and end (numbers are set in
+    // the formulas' face); draws them (switching colours at the markers)
+    // when `draw`, and returns their width.
+    int Pieces(const std::string& text, int x, int y, bool draw);
 };
 
 // "$<": switches to the formula font; places the whole formula box. The
@@ -50,6 +57,9 @@ public:
 
     TEndString* LineBreak = nullptr;
     TArgument* Root = nullptr; // the formula's outermost argument, known after Place
+
+private:
+    int GluedWordWidth(const TMyTree& tree) const;
 };
 
 // ">$": adds the formula box to the line and returns to the text font.

@@ -56,7 +56,7 @@ const std::string& TooComplexMessage() {
     return m;
 }
 
-int ReducedSize(int s) { return s >= 14 ? s - s / 2 + 1 : s - 4; }
+int ReducedSize(int s) { return (7 * s + 5) / 10; }
 
 TMyTree::TMyTree() : PrototypeList(CreatePrototypes()) {
     for (const auto& p : PrototypeList) {

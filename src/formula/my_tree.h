@@ -128,7 +128,8 @@ private:
     int OrderDirection = 1;
 };
 
-// ReducedSize: one size level down, for indices, exponents and limits.
+// ReducedSize: one size level down, for indices, exponents and limits: 0.7
+// of the size, rounded, so a larger base never gets a smaller script.
 int ReducedSize(int size);
 
 } // namespace formula

@@ -23,7 +23,7 @@ TGlyphActions::TGlyphActions(std::string text, TArgs arguments, platform::TCanva
     : TCommonActions(std::move(text), std::move(arguments), canvas, size), Glyph(glyph), GlyphKind(std::move(kind)) {}
 
 void TGlyphActions::Measure(GlobalStruct&) {
-    const TBox box = MeasureGlyph(*Canvas, Glyph, Size);
+    const TBox box = MeasureGlyphInText(*Canvas, Glyph, Size);
     Kind = GlyphKind;
     Width = box.W;
     Height = box.H;
@@ -32,7 +32,9 @@ void TGlyphActions::Measure(GlobalStruct&) {
     if (GlyphKind != "Infinity") Parent().Kind = GlyphKind;
 }
 
-void TGlyphActions::Draw(GlobalStruct&, int dx, int dy) { DrawGlyph(*Canvas, Left - dx, Top - dy, Glyph, Size); }
+void TGlyphActions::Draw(GlobalStruct&, int dx, int dy) {
+    DrawGlyphInText(*Canvas, Left - dx, Top - dy, Glyph, Size);
+}
 
 TAlphaActions::TAlphaActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TGlyphActions(std::move(text), std::move(arguments), canvas, size, gAlpha, "Alfa") {}
@@ -58,9 +60,11 @@ void TSignBeforeActions::Measure(GlobalStruct& s) {
     Height = sign.H;
     Left = 0;
     arg.Left = sign.W + Size / 6;
-    const int bottom = std::max(arg.Height, sign.H);
-    Top = bottom - sign.H;
-    arg.Top = bottom - arg.Height;
+    // The sign stands on the baseline of the argument's text.
+    const int shift = GlyphBaseline(*Canvas, Size) - TextBaseline(*Canvas, arg.Size);
+    arg.Top = std::max(0, shift);
+    Top = std::max(0, -shift);
+    const int bottom = std::max(arg.Top + arg.Height, Top + sign.H);
     SetParentBox(arg.Left + arg.Width, bottom, arg.Top + arg.Axis);
 }
 

@@ -71,11 +71,7 @@ void GPainter::Draw(int x, int y) {
     OriginLeft = x + Canvas->TextWidth(YLabel) + 10;
     OriginTop = y;
     DrawFrameAndGrid();
-    if (DrawNumbers && YMin < 0) {
-        Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
-        for (int n = XMin; n < XMax; ++n)
-            Canvas->TextOut(OriginLeft + (n - XMin) * Unit + 2, OriginTop + std::abs(YMax) * Unit, std::to_string(n));
-    }
+    if (DrawNumbers && YMin < 0) DrawNumbersUnderAxis();
     DrawAxes();
     DrawLabels();
     for (auto curve = CurveList.rbegin(); curve != CurveList.rend(); ++curve) DrawCurve(*curve);
@@ -96,6 +92,27 @@ void GPainter::DrawFrameAndGrid() {
         Canvas->Line(OriginLeft + i * Unit, OriginTop, OriginLeft + i * Unit, OriginTop + h);
     for (int j = 0; j <= YMax - YMin; ++j)
         Canvas->Line(OriginLeft, OriginTop + j * Unit, OriginLeft + w, OriginTop + j * Unit);
+}
+
+// The numbers stand clear of the frame, the grid lines and the axis; a
+// negative one gets a true minus, a stroke as long and as high as the bar
+// of "+", which the surface's text encoding has no character for.
+void GPainter::DrawNumbersUnderAxis() {
+    constexpr int kClearance = 4;
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+    Canvas->SetPenColor(Canvas->FontColor());
+    Canvas->SetPenWidth(1);
+    const platform::TRect plus = Canvas->InkBounds("+");
+    const int y = OriginTop + std::abs(YMax) * Unit + kClearance;
+    for (int n = XMin; n < XMax; ++n) {
+        int x = OriginLeft + (n - XMin) * Unit + kClearance;
+        if (n < 0) {
+            const int bar = y + (plus.Top + plus.Bottom) / 2;
+            Canvas->Line(x + plus.Left, bar, x + plus.Right, bar);
+            x += Canvas->TextWidth("+");
+        }
+        Canvas->TextOut(x, y, std::to_string(std::abs(n)));
+    }
 }
 
 void GPainter::DrawAxes() {

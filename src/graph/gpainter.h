@@ -50,6 +50,7 @@ public:
 
 private:
     void DrawFrameAndGrid();
+    void DrawNumbersUnderAxis();
     void DrawAxes();
     void DrawLabels();
     void DrawCurve(const FunDesc& curve);

@@ -171,6 +171,7 @@ void TMainForm::BuildViews() {
         view->setObjectName(name);
         view->PictureArea()->setObjectName(name);
         view->PictureArea()->setAccessibleName(name);
+        view->SetWrapping(true);
         return view;
     };
     TaskView_ = make(QStringLiteral("TaskView"), nullptr);

@@ -91,6 +91,7 @@ public:
     void EnterExamMode();
     void NewExam(bool byHand = false);
     void LeaveExamMode();
+    void FitSplitterToTask();
 
     // State of the run, read by tests and by the answer side.
     bool TopicChosen() const { return TopicChosen_; }

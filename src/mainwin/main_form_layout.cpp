@@ -90,7 +90,7 @@ void TMainForm::ShowTab() {
     HelpView_->SetShown(tab == 2);
     if (!answerTab) {
         LayOutAreas();
-        (tab == 1 ? SolutionView_ : HelpView_)->Redraw();
+        (tab == 1 ? SolutionView_ : HelpView_)->Refresh();
     } else {
         FocusFirstAnswerEntry();
     }

@@ -3,6 +3,7 @@
 #include "mainwin/main_form.h"
 
 #include "catalogue/qt/select_team_form.h"
+#include "formula/glyphs.h"
 #include "formula/qt/view_formula.h"
 #include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
@@ -72,8 +73,11 @@ void TMainForm::NewTask() {
     SetAnswerPanelTask();
     TabControl1->setCurrentIndex(0);
     ShowTab();
-    MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
+    FitSplitterToTask();
 }
+
+// The statement area takes the statement's height, within the splitter's range.
+void TMainForm::FitSplitterToTask() { MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25); }
 
 void TMainForm::ShowTask() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -143,6 +147,7 @@ void TMainForm::ChangeFontSize(int size) {
     ApplyFontSizes(size);
     ShownHelp_ = TMyThread::SettingsMarker();
     ShowTask();
+    FitSplitterToTask();
 }
 
 void TMainForm::ApplyFontSizes(int size) {
@@ -151,7 +156,7 @@ void TMainForm::ApplyFontSizes(int size) {
 }
 
 void TMainForm::ApplyFontSize(TViewFormula& view, int size) {
-    view.SetTextFontName(size > 13 ? "Arial" : "Times New Roman");
+    view.SetTextFontName(formula::TextFaceFor(size));
     view.SetTextSize(size);
     view.SetFormulaSize(size);
     view.SetTextColor(platform::kNavy);

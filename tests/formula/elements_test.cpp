@@ -56,25 +56,25 @@ TEST_P(PiecesTest, KeywordSplitsItsOperand) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, PiecesTest,
     ::testing::Values(TPieces{"$<Sin(x)>$", "TFunctionActions", {"(x)"}, {14}},
-                      TPieces{"$<Log(2,x)>$", "TCommonLogarithmActions", {"2", "(x)"}, {8, 14}},
-                      TPieces{"$<Log(2,x+1)>$", "TCommonLogarithmActions", {"2", "(x+1)"}, {8, 14}},
-                      TPieces{"$<Low(a,b,c)>$", "TLowActions", {"a,b", "c"}, {14, 8}},
-                      TPieces{"$<DownIndex(a,b,c)>$", "TDownIndexActions", {"a", "b,c"}, {14, 8}},
+                      TPieces{"$<Log(2,x)>$", "TCommonLogarithmActions", {"2", "(x)"}, {10, 14}},
+                      TPieces{"$<Log(2,x+1)>$", "TCommonLogarithmActions", {"2", "(x+1)"}, {10, 14}},
+                      TPieces{"$<Low(a,b,c)>$", "TLowActions", {"a,b", "c"}, {14, 10}},
+                      TPieces{"$<DownIndex(a,b,c)>$", "TDownIndexActions", {"a", "b,c"}, {14, 10}},
                       TPieces{"$<(x+1)/(x-1)>$", "TDivideActions", {"x+1", "x-1"}, {14, 14}},
-                      TPieces{"$<x^(n+1)>$", "TPowActions", {"x", "n+1"}, {14, 8}},
+                      TPieces{"$<x^(n+1)>$", "TPowActions", {"x", "n+1"}, {14, 10}},
                       TPieces{"$<SysUr(x+y=1,x-y=2)>$", "TSysUravnActions", {"x+y=1", "x-y=2"}, {14, 14}},
                       TPieces{"$<SysUr(x=1)>$", "TSysUravnActions", {"", "x=1"}, {14, 14}},
-                      TPieces{"$<Summ(n,i=1,a)>$", "TSummActions", {"n", "i=1", "a"}, {8, 8, 14}},
-                      TPieces{"$<DifFun(x+1,')>$", "TDifFunActions", {"(x+1)", "'"}, {14, 8}},
+                      TPieces{"$<Summ(n,i=1,a)>$", "TSummActions", {"n", "i=1", "a"}, {10, 10, 14}},
+                      TPieces{"$<DifFun(x+1,')>$", "TDifFunActions", {"(x+1)", "'"}, {14, 14}}, // primes at the base's size
                       TPieces{"$<Alpha()>$", "TAlphaActions", {}, {}},
                       TPieces{"$<II(a,b)>$", "TParalelnoActions", {"a", "b"}, {14, 14}},
                       TPieces{"$<Angle(ABC)>$", "TAngleActions", {"ABC"}, {14}},
-                      TPieces{"$<Index(2,1,x)>$", "TIndexActions", {"2", "1", "x"}, {8, 8, 14}},
+                      TPieces{"$<Index(2,1,x)>$", "TIndexActions", {"2", "1", "x"}, {10, 10, 14}},
                       TPieces{"$<ы(x+1)>$", "TSqrtActions", {"x+1"}, {14}},
-                      TPieces{"$<x{{1}>$", "TLowActions", {"x", "1"}, {14, 8}},
+                      TPieces{"$<x{{1}>$", "TLowActions", {"x", "1"}, {14, 10}},
                       TPieces{"$<Graphic(1,-5,-5,5,5,4,1,1,0,0)>$", "TGraphicActions",
                               {"1", " -5", " -5", "5", "5", "4", "1", "1", "0", "0"},
-                              {14, 8, 14, 14, 14, 14, 14, 14, 14, 14}}));
+                              {14, 10, 14, 14, 14, 14, 14, 14, 14, 14}}));
 
 TEST(Elements, StripGroupRemovesOnlyOneEnclosingGroup) {
     EXPECT_EQ(StripGroup("(x+1)"), "x+1");
@@ -102,27 +102,35 @@ TEST(Elements, FractionAt14) {
     EXPECT_EQ(parent.Axis, 16);
     EXPECT_EQ(parent.Height, 34);
     EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 20);
+    // The bar reaches 2 pixels past its parts on each side.
+    EXPECT_EQ(bar.Width, 7 + 2 * 2);
+    EXPECT_EQ(bar.ArgumentAt(1)->Left - bar.Left, 2);
+    TLaidOut nested("$<(1/2)/3>$");
+    EXPECT_EQ(nested.Nth<TDivideActions>(0).Width, nested.Nth<TDivideActions>(1).Width + 2 * 2);
 }
 
+// On the test canvas the ink of "x" fills its box: the exponent's baseline
+// is raised by 0.9 of the base's height (13 of 14), so its box reaches 1
+// pixel into the base's.
 TEST(Elements, ExponentOverlapsTheBase) {
     TLaidOut t("$<x^2>$");
     const auto& pow = t.Nth<TPowActions>();
     const TArgument& base = *pow.ArgumentAt(1);
     const TArgument& exponent = *pow.ArgumentAt(2);
-    EXPECT_EQ(exponent.Size, 8);
-    EXPECT_EQ(exponent.Top + exponent.Height - base.Top, 7);
+    EXPECT_EQ(exponent.Size, 10);
+    EXPECT_EQ(exponent.Top + exponent.Height - base.Top, 1);
     EXPECT_EQ(exponent.Left, base.Left + base.Width);
 }
 
 TEST(Elements, ExponentWithALogarithmSitsLikeAPlainOne) {
     // The logarithm's base hangs below the exponent's axis; only the part
-    // mirrored about the axis overlaps the base, by 7 as in x^2.
+    // mirrored about the axis overlaps the base, by 1 as in x^2.
     TLaidOut t("$<3^(2*log(3,7))>$");
     const auto& pow = t.Nth<TPowActions>();
     const TArgument& base = *pow.ArgumentAt(1);
     const TArgument& exponent = *pow.ArgumentAt(2);
     ASSERT_GT(exponent.Height, 2 * exponent.Axis + 1);
-    EXPECT_EQ(exponent.Top + 2 * exponent.Axis + 1 - base.Top, 7);
+    EXPECT_EQ(exponent.Top + 2 * exponent.Axis + 1 - base.Top, 1);
 }
 
 TEST(Elements, UnaryMinusStandsCloseToItsOperand) {
@@ -137,7 +145,7 @@ TEST(Elements, UnaryMinusStandsCloseToItsOperand) {
 }
 
 TEST(Elements, ExponentIsOneLevelBelowItsBase) {
-    for (auto [size, base, exponent] : std::vector<std::tuple<int, int, int>>{{28, 15, 9}, {14, 8, 6}}) {
+    for (auto [size, base, exponent] : std::vector<std::tuple<int, int, int>>{{28, 20, 14}, {14, 10, 7}}) {
         TLaidOut t("$<log(3^2,x)>$", size);
         const auto& pow = t.Nth<TPowActions>();
         EXPECT_EQ(pow.ArgumentAt(1)->Size, base) << size;

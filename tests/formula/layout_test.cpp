@@ -73,6 +73,25 @@ TEST(Layout, SignWithoutLeftOperandHasOneGap) {
     EXPECT_EQ(eq.ArgumentAt(2)->Left - (eq.Left + eq.Width), 4);
 }
 
+// Gaps before and after the operator at 14 points (the full gap is 4).
+TEST(Layout, SeparatorsFollowTheirOperandAndTheDecimalCommaTakesNoGaps) {
+    struct TCase {
+        const char* Markup;
+        int Before, After;
+    };
+    for (const TCase& c : {TCase{"$<0,25>$", 0, 0}, TCase{"$<a,b>$", 0, 4}, TCase{"$<0;1>$", 0, 4},
+                           TCase{"$<x,1>$", 0, 4}, TCase{"$<a+b>$", 4, 4}, TCase{"$<+b>$", 0, 1},
+                           // In brackets the top comma separates the ends.
+                           TCase{"$<RSkobki(0,1)>$", 0, 4}, TCase{"$<(2,1)>$", 0, 4}, TCase{"$<(0,5+1)>$", 0, 4},
+                           TCase{"$<2*(0,5)^2>$", 0, 4}, TCase{"$<0,5*x>$", 0, 0}}) {
+        TLaidOut t(c.Markup);
+        const auto& op = t.Nth<TBinaryActions>();
+        const TArgument& left = *op.ArgumentAt(1);
+        EXPECT_EQ(op.Left - (left.Left + left.Width), c.Before) << c.Markup;
+        EXPECT_EQ(op.ArgumentAt(2)->Left - (op.Left + op.Width), c.After) << c.Markup;
+    }
+}
+
 TEST(Layout, TallBracketsOnlyAroundFractionsOutsideExponents) {
     for (auto [markup, kind] : std::vector<std::pair<const char*, const char*>>{
              {"$<(a/b)+1>$", "BigSkobki"}, {"$<(a^(1/2))+1>$", "SmallSkobki"}, {"$<(x)+1>$", "SmallSkobki"}}) {
@@ -165,6 +184,79 @@ TEST(Layout, PrinterBreaksBoxesThatDoNotFit) {
     }
 }
 
+// A screen layout whose lines break at `wrapWidth` (7 pixels a character).
+struct TWrapped : TLaidOut {
+    TWrapped(const std::string& utf8Markup, int wrapWidth) : TLaidOut(utf8Markup, 14, wrapWidth) {}
+
+    // Text (or "$" for a formula) of every placed box with its left and top.
+    std::vector<std::string> Boxes() {
+        std::vector<std::string> boxes;
+        for (int i = 0; i < Layout.Tree().ObjectCount(); ++i) {
+            const formula::TCommonObject* o = Layout.Tree().ObjectAt(i);
+            if (const auto* text = dynamic_cast<const TText*>(o))
+                boxes.push_back(platform::ToUtf8(text->Text) + "@" + std::to_string(text->Left) + "," +
+                                std::to_string(text->Top));
+            else if (const auto* begin = dynamic_cast<const TBeginFormula*>(o))
+                boxes.push_back("$@" + std::to_string(begin->Root->Left) + "," + std::to_string(begin->Root->Top));
+        }
+        return boxes;
+    }
+};
+
+TEST(Layout, ScreenLinesBreakAtTheWrapWidthAfterSpacesAndBetweenFormulas) {
+    struct TCase {
+        const char* Markup;
+        int WrapWidth;
+        std::vector<std::string> Boxes;
+    };
+    const TCase cases[] = {
+        {"aaaa bbbb cccc dddd", 80, {"aaaa bbbb@5,10", "cccc dddd@5,34"}},
+        {"aaaa bbbb cccc dddd", 0, {"aaaa bbbb cccc dddd@5,10"}},
+        {"aa $<bbbbbbb>$ c", 70, {"aa @5,10", "$@5,34", " c@54,34"}},
+        // A word wider than the line stands alone on its line.
+        {"aaaaaaaaaaaa bb cc", 50, {"aaaaaaaaaaaa@5,10", "bb cc@5,34"}},
+        // No space to break at: the text stays whole on its own line.
+        {"$<x>$ aaaaaaaaaaaa", 50, {"$@5,10", " aaaaaaaaaaaa@5,34"}},
+        // Punctuation after a formula stays with it.
+        {"aa $<bbbb>$, cc", 60, {"aa @5,10", "$@5,34", ",@33,34", "cc@5,58"}},
+        {"aaaa bbbb\r\ncc dd", 50, {"aaaa@5,10", "bbbb@5,34", "cc dd@5,58"}},
+    };
+    for (const TCase& c : cases) {
+        TWrapped t(c.Markup, c.WrapWidth);
+        EXPECT_EQ(t.Boxes(), c.Boxes) << c.Markup;
+    }
+}
+
+TEST(Layout, AFormulaWiderThanTheScreenKeepsItsWidthForScrolling) {
+    TWrapped t("a $<bbbbbbbbbbbbbbbbbbbb>$", 50);
+    EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"a @5,10", "$@5,34"}));
+    EXPECT_EQ(t.Layout.ContentWidth(), 5 + 20 * 7 + 5);
+    EXPECT_TRUE(t.Layout.Wrapped());
+    EXPECT_FALSE(TWrapped("a b", 50).Layout.Wrapped());
+}
+
+TEST(Layout, EachBrokenLineIsAsHighAsItsOwnBoxes) {
+    TWrapped t("$<1/2>$ aaaa bbbb cccc", 60);
+    const auto boxes = t.Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    const auto& bbbb = t.Nth<TText>(1);
+    const auto& cccc = t.Nth<TText>(2);
+    const auto& fraction = *t.Nth<TBeginFormula>().Root;
+    EXPECT_EQ(bbbb.Top, fraction.Top + fraction.Height + 10);
+    EXPECT_EQ(cccc.Top, bbbb.Top + bbbb.Height + 10);
+    EXPECT_EQ(t.Layout.ContentHeight(), cccc.Top + cccc.Height + 5);
+}
+
+TEST(Layout, AColourSpanBrokenOverTwoLinesKeepsItsColour) {
+    TWrapped t("**[aaaa bbbb cccc]** dd", 80);
+    t.Layout.Redraw(0, 0, 1000);
+    std::vector<std::string> drawn;
+    for (const auto& call : t.Canvas.Calls)
+        if (call.Op == "Text")
+            drawn.push_back(platform::ToUtf8(call.Text) + (call.Color == platform::kBlue ? " blue" : " navy"));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"aaaa bbbb blue", "cccc blue", " dd navy"}));
+}
+
 TEST(Layout, PrinterLinesGetTheirOwnBandsAndCompletePages) {
     platform::TTestCanvas canvas;
     formula::GlobalStruct printer = PrinterSettings(50);
@@ -215,7 +307,7 @@ TEST(Layout, ParseErrorLeavesTheViewUnanalysed) {
 
 TEST(Layout, ScrolledRedrawDrawsOnlyVisibleLines) {
     std::string text;
-    for (int i = 0; i < 20; ++i) text += "line" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 20; ++i) text += std::string("line") + static_cast<char>('a' + i) + "\r\n";
     TLaidOut t(text);
     t.Layout.Redraw(0, 0, 1000);
     EXPECT_EQ(t.Canvas.CountOf("Text"), 20);
@@ -224,7 +316,31 @@ TEST(Layout, ScrolledRedrawDrawsOnlyVisibleLines) {
     t.Layout.Redraw(0, 48, 30); // lines 2 and 3 meet the strip
     std::vector<std::string> drawn;
     for (const auto& c : t.Canvas.Calls) drawn.push_back(c.Text);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"line2", "line3"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"linec", "lined"}));
+}
+
+// Numbers in a line of text take the formulas' face, so a number in the
+// text and one in a formula of the same sentence look alike.
+TEST(Layout, NumbersInTextTakeTheFormulaFace) {
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        platform::TTestCanvas canvas;
+        formula::TFormulaLayout layout;
+        layout.SetCanvas(&canvas);
+        layout.Settings().TextFontName = face;
+        layout.SetText(platform::Cp("Ответ: 25 км, *12* шт."));
+        layout.Redraw(0, 0, 1000);
+        std::vector<std::string> drawn;
+        for (const auto& call : canvas.Calls)
+            if (call.Op == "Text") drawn.push_back(platform::ToUtf8(call.Text) + "|" + call.Font);
+        if (std::string(face) == "Arial")
+            EXPECT_EQ(drawn, (std::vector<std::string>{"Ответ: |Arial", "25|Times New Roman", " км, |Arial",
+                                                       "12|Times New Roman", " шт.|Arial"}));
+        else
+            EXPECT_EQ(drawn, (std::vector<std::string>{"Ответ: 25 км, |Times New Roman", "12|Times New Roman",
+                                                       " шт.|Times New Roman"}));
+        const auto& text = dynamic_cast<const TText&>(*layout.Tree().ObjectAt(0));
+        EXPECT_EQ(text.Width, 7 * 20) << face; // the markers take no width
+    }
 }
 
 // Counts canvas calls made outside a step of the runner.

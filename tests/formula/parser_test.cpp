@@ -118,9 +118,11 @@ TEST(Parser, HelpersOnTexts) {
     EXPECT_TRUE(tree.ContainsKeywordChar("(t)"));
 }
 
+// Scripts are 0.7 of their base, and a larger base never has a smaller one.
 TEST(Parser, ReducedSize) {
-    for (auto [s, r] : std::vector<std::pair<int, int>>{{14, 8}, {20, 11}, {13, 9}, {8, 4}})
+    for (auto [s, r] : std::vector<std::pair<int, int>>{{12, 8}, {13, 9}, {14, 10}, {20, 14}, {28, 20}, {72, 50}})
         EXPECT_EQ(formula::ReducedSize(s), r) << s;
+    for (int s = 6; s < 72; ++s) EXPECT_LE(formula::ReducedSize(s), formula::ReducedSize(s + 1)) << s;
 }
 
 TEST(Parser, DeepNestingAndHugeFormulasEndWithAMessage) {

@@ -1,4 +1,7 @@
+#include "formula/common_actions.h"
 #include "formula/formula_layout.h"
+#include "formula/glyphs.h"
+#include "formula/my_error.h"
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/qt/qt_canvas.h"
@@ -11,7 +14,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -159,6 +164,109 @@ TEST_F(QtCanvasTest, LaysOutAFormula) {
     layout.Redraw(0, 0, 200);
     EXPECT_GT(layout.ContentWidth(), 100);
     EXPECT_GT(layout.ContentHeight(), 40);
+}
+
+// A markup laid out and drawn as a view at `size` draws it (the views' text
+// face, navy text, black formulas); messages of the layout are collected.
+struct TRendered {
+    platform::qt::TQtCanvas Canvas{16, 16};
+    formula::TFormulaLayout Layout;
+    std::vector<std::string> Messages;
+
+    TRendered(const std::string& cpMarkup, int size) {
+        Layout.SetCanvas(&Canvas);
+        Layout.SetTextSize(size);
+        Layout.SetFormulaSize(size);
+        Layout.Settings().TextFontName = formula::TextFaceFor(size);
+        Layout.Settings().TextColor = platform::kNavy;
+        Layout.Settings().ShowMessage = [this](const std::string& text, const std::string&) {
+            Messages.push_back(platform::ToUtf8(text));
+        };
+        try {
+            Layout.SetText(cpMarkup);
+        } catch (const formula::MyError& e) {
+            Messages.push_back(platform::ToUtf8(e.Message()));
+        }
+        Canvas.Resize(Layout.ContentWidth() + 5, Layout.ContentHeight() + 5);
+        Canvas.SetBrushColor(platform::kWhite);
+        Canvas.FillRect(0, 0, Layout.ContentWidth() + 5, Layout.ContentHeight() + 5);
+        Layout.Redraw(0, 0, Layout.ContentHeight() + 5);
+    }
+
+    // The lowest row with ink in the columns [left, right), or -1.
+    int InkBottom(int left, int right) {
+        const QImage& image = Canvas.Image();
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = std::max(0, left); x < std::min(right, image.width()); ++x)
+                if (qGray(image.pixel(x, y)) < 128) return y;
+        return -1;
+    }
+    int InkTop(int left, int right) {
+        const QImage& image = Canvas.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = std::max(0, left); x < std::min(right, image.width()); ++x)
+                if (qGray(image.pixel(x, y)) < 128) return y;
+        return -1;
+    }
+
+    // The n-th object (from 0) whose class is T.
+    template <class T>
+    T& Nth(int n = 0) {
+        for (int i = 0; i < Layout.Tree().ObjectCount(); ++i)
+            if (auto* o = dynamic_cast<T*>(Layout.Tree().ObjectAt(i)); o && n-- == 0) return *o;
+        throw std::runtime_error("no such object");
+    }
+};
+
+// The school gallery: the formulas of the tasks, as a textbook sets them.
+// It lays out without a message at 14 and 28 points; with
+// ORBELIN_PICTURES_DIR set, the pictures are left there for a look.
+TEST_F(QtCanvasTest, SchoolGalleryLaysOutWithoutAMessage) {
+    const char* source = std::getenv("ORBELIN_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : "../..") + "/tests/formula/school_gallery.txt", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string markup;
+    for (char c : std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())) {
+        if (c == '\n') markup += '\r';
+        markup += c;
+    }
+    for (int size : {14, 28}) {
+        TRendered r(platform::FromUtf8(markup), size);
+        EXPECT_EQ(r.Messages, std::vector<std::string>{}) << size;
+        EXPECT_GT(r.Layout.ContentHeight(), 10 * size) << size;
+        if (const char* dir = std::getenv("ORBELIN_PICTURES_DIR"))
+            r.Canvas.Image().save(QString("%1/school-gallery-%2.png").arg(dir).arg(size));
+    }
+}
+
+// An exponent is about 0.7 of its base and its ink starts above the base's
+// digits; a relation sign, the angle and a Greek letter stand on the
+// baseline of the letters beside them, at every size.
+TEST_F(QtCanvasTest, ScriptsAndSignsSitAsInATextbook) {
+    for (int size : {14, 20, 28, 48, 72}) {
+        TRendered power(platform::Cp("$<5^3>$"), size);
+        const formula::TArgument& base = *power.Nth<formula::TCommonActions>().ArgumentAt(1);
+        const formula::TArgument& exponent = *power.Nth<formula::TCommonActions>().ArgumentAt(2);
+        const int baseTop = power.InkTop(base.Left, base.Left + base.Width);
+        const int baseHeight = power.InkBottom(base.Left, base.Left + base.Width) - baseTop;
+        const int exponentTop = power.InkTop(exponent.Left, exponent.Left + exponent.Width);
+        const int exponentBottom = power.InkBottom(exponent.Left, exponent.Left + exponent.Width);
+        const double ratio = double(exponentBottom - exponentTop) / baseHeight;
+        EXPECT_GT(ratio, 0.6) << size;
+        EXPECT_LT(ratio, 0.8) << size;
+        EXPECT_LT(exponentTop, baseTop) << size;
+        EXPECT_GT(exponentBottom, baseTop) << size << ": the exponent sits on the base's top";
+        EXPECT_LT(exponentBottom, baseTop + baseHeight / 2 + 2) << size;
+
+        for (const char* markup : {"$<x_I_x>$", "$<Angle(x)>$", "$<xбx>$", "$<Dif(,x)>$"}) {
+            TRendered sign(platform::Cp(markup), size);
+            const formula::TCommonActions& element = sign.Nth<formula::TCommonActions>();
+            const formula::TArgument& x = *element.ArgumentAt(element.ArgumentCount() - 1);
+            const int letter = sign.InkBottom(x.Left + 1, x.Left + x.Width - 1);
+            const int glyph = sign.InkBottom(element.Left + 1, element.Left + element.Width - 1);
+            EXPECT_NEAR(glyph, letter, 1 + size / 28) << markup << " at " << size;
+        }
+    }
 }
 
 } // namespace

@@ -13,10 +13,13 @@ struct TLaidOut {
     platform::TTestCanvas Canvas;
     formula::TFormulaLayout Layout;
 
-    explicit TLaidOut(const std::string& utf8Markup, int size = 14) {
+    // With a wrap width, lines break as in a view that wide.
+    explicit TLaidOut(const std::string& utf8Markup, int size = 14, int wrapWidth = 0) {
         Layout.SetCanvas(&Canvas);
         Layout.SetFormulaSize(size);
         Layout.SetTextSize(size);
+        Layout.Settings().WrapWidth = wrapWidth;
+        Layout.Settings().TextColor = platform::kNavy; // as the views start text
         Layout.SetText(platform::Cp(utf8Markup));
     }
 

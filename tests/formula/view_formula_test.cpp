@@ -48,6 +48,29 @@ private slots:
         QVERIFY(!View->Scroll().Vertical()->isVisible());
     }
 
+    // At every size a wrapping view breaks a long statement within its
+    // width, and a new width lays it out again.
+    void wrappingKeepsLinesWithinTheView() {
+        std::string text;
+        for (int i = 0; i < 12; ++i) text += Cp("Найдите значение выражения $<(x+1)/(x-1)>$ при $<x=0,25>$; ");
+        View->SetWrapping(true);
+        for (int size : {12, 28, 72}) {
+            View->SetTextSize(size);
+            View->SetFormulaSize(size);
+            View->SetText(text);
+            const QString at = QString::number(size);
+            QVERIFY2(View->ContentWidth() <= 600, qPrintable(at));
+            QVERIFY2(!View->Scroll().Horizontal()->isVisible(), qPrintable(at));
+        }
+        const int narrowHeight = View->ContentHeight();
+        View->SetWidth(1200);
+        QVERIFY(View->ContentWidth() > 600 && View->ContentWidth() <= 1200);
+        QVERIFY(View->ContentHeight() < narrowHeight);
+        View->SetWrapping(false);
+        View->SetText(text);
+        QVERIFY(View->ContentWidth() > 1200);
+    }
+
     void tallContentShowsVerticalBar() {
         View->SetText(LongText());
         QVERIFY(View->ContentHeight() > 400);
@@ -63,6 +86,23 @@ private slots:
         QVERIFY(View->Picture() != first);
         View->Scroll().Vertical()->setValue(0);
         QCOMPARE(View->Picture(), first);
+    }
+
+    // As the trainer sets its views: the text face, navy text, the texture.
+    void scrollingKeepsTheWeightOfTheText() {
+        View->SetTextFontName("Arial");
+        View->SetTextColor(platform::kNavy);
+        for (int size : {14, 28}) {
+            View->SetTextSize(size);
+            View->SetFormulaSize(size);
+            View->SetText(LongText());
+            const QImage first = View->Picture();
+            View->Scroll().Vertical()->setValue(15);
+            View->Scroll().Vertical()->setValue(0);
+            QCOMPARE(View->Picture(), first);
+            View->Refresh(); // a tab shown again
+            QCOMPARE(View->Picture(), first);
+        }
     }
 
     void sizesClamped_data() {

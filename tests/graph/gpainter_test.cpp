@@ -30,7 +30,13 @@ TEST(GPainter, SymmetricGraphHasCentredAxesAndNumbers) {
     EXPECT_EQ(painter.OriginLeft, 10);
     EXPECT_TRUE(HasLine(canvas, 10, 200, 410, 200));  // horizontal axis at the centre
     EXPECT_TRUE(HasLine(canvas, 210, 0, 210, 400));   // vertical axis at the centre
-    EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4"}));
+    // Each number 4 pixels clear of its grid line and the axis; a negative
+    // one after a minus stroke as long as "+" is wide (6 at 12 points).
+    EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"5", "4", "3", "2", "1", "0", "1", "2", "3", "4"}));
+    EXPECT_TRUE(HasLine(canvas, 14, 210, 20, 210)); // the minus of -5
+    EXPECT_TRUE(HasLine(canvas, 174, 210, 180, 210)); // the minus of -1
+    for (const auto& call : canvas.Calls)
+        if (call.Op == "Text") EXPECT_EQ(call.Y1, 204) << call.Text;
     EXPECT_EQ(canvas.FontSize(), 10); // the surface's size is restored
 }
 

@@ -5,6 +5,7 @@
 #include "formula/qt/scroll.h"
 #include "formula/qt/texture.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QWidget>
 #include <exception>
+#include <utility>
 
 TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     : QObject(window),
@@ -88,6 +90,7 @@ void TViewFormula::Prepare(const std::string& text) {
     Analysed_ = false;
     Text = text;
     Laying = true;
+    Global().WrapWidth = Wrapping ? WrapAt : 0;
     try {
         Layout->Analyse(text);
     } catch (...) {
@@ -155,11 +158,30 @@ void TViewFormula::SetWidth(int width) {
     Scroll_->SetViewportWidth(width);
     Area->resize(width, Area->height());
     Canvas->Resize(width, Area->height());
+    WrapAt = WrapWidth();
+    if (Wrapping) Rewrap();
     const int other = Scroll_->Vertical()->isVisible() ? Scroll_->Vertical()->width() : 0;
     if (width >= ContentWidth() + other) Scroll_->Horizontal()->setValue(0);
     PaintBackground();
     Redraw();
     Repaint();
+}
+
+// Room for the lines: the view less a margin and the vertical bar, which
+// may show once the lines are broken.
+int TViewFormula::WrapWidth() const { return std::max(1, Area->width() - Scroll_->Vertical()->sizeHint().width() - 5); }
+
+// Lays the text out again when the new width changes its lines: when it was
+// broken, or when it is wider than the new width.
+void TViewFormula::Rewrap() {
+    if (!Analysed_ || (!Layout->Wrapped() && Layout->Settings().ContentRight < WrapAt)) return;
+    // The text laid out before and its messages were shown then.
+    auto showMessage = std::exchange(Global().ShowMessage, [](const std::string&, const std::string&) {});
+    try {
+        SetText(Text);
+    } catch (const TError&) {
+    }
+    Global().ShowMessage = std::move(showMessage);
 }
 
 void TViewFormula::SetHeight(int height) {
@@ -215,6 +237,12 @@ void TViewFormula::PaintBackground() {
 
 void TViewFormula::Redraw() {
     OnUiThread([this] { Layout->Redraw(ScrollX, ScrollY, Area->height()); });
+}
+
+void TViewFormula::Refresh() {
+    PaintBackground();
+    Redraw();
+    Repaint();
 }
 
 void TViewFormula::Repaint() {

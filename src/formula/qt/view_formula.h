@@ -66,6 +66,10 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // On: a line wider than the view breaks at its width, after a space or
+    // between formulas, and a new width lays the text out again. Off (the
+    // default): lines end only where the text ends them.
+    void SetWrapping(bool on) { Wrapping = on; }
     void SetBackgroundPicture(bool on);
     void SetShown(bool on);
     bool Shown() const { return Shown_; }
@@ -81,6 +85,9 @@ public:
 
     // Draws the objects of the lines in sight (all of them right after SetText).
     void Redraw();
+    // Paints the background again and draws the objects in sight over it,
+    // as a view shown again needs: text drawn twice would grow heavier.
+    void Refresh();
 
     // The window that shows a clicked picture enlarged; none: pictures are
     // not clickable.
@@ -110,6 +117,8 @@ private:
     void PaintBackground();
     void ScrollMoved();
     void Repaint();
+    int WrapWidth() const;
+    void Rewrap();
 
     std::unique_ptr<platform::qt::TQtCanvas> Canvas;
     std::unique_ptr<formula::TFormulaLayout> Layout;
@@ -121,6 +130,8 @@ private:
     bool Analysed_ = false;
     bool BackgroundPicture_ = true;
     bool Shown_ = true;
+    bool Wrapping = false;
+    int WrapAt = 0; // the wrap width for the view's width; read by a worker's SetText
     std::atomic<bool> Laying = false; // SetText is running; scroll notifications wait
     std::atomic<int> PendingProgress = 0; // gauge steps of the worker not yet shown
     std::chrono::steady_clock::time_point LastProgressShown; // by the worker, the last time it asked
