@@ -1,3 +1,4 @@
+#include "answer/answer_summary.h"
 #include "answer/answer_verdict.h"
 #include "answer/qt/answer_check.h"
 #include "answer/qt/feedback_form.h"
@@ -310,6 +311,21 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(Target->Posted, 1);
+    }
+
+    // The kept verdict stays whole when the typed answer is no formula the
+    // view can take (a word answer with a bracket in the Russian edition).
+    void keptVerdictAfterAnEntryThatIsNoFormula() {
+        const auto keptHeight = [this](const QString& typed) {
+            Panel->SetTask(Records({{"Ответ:", "слово"}}), akValues);
+            QLineEdit* field = Panel->EntryFields()[0];
+            field->setText(typed);
+            emit field->textEdited(typed); // as typed: Cyrillic cannot be key-clicked
+            Panel->ShowText(VerdictSummary(Panel->Model(), false));
+            return Panel->findChild<TPictureControl*>()->Picture().height();
+        };
+        QCOMPARE(keptHeight(QStringLiteral("слово(")), keptHeight(QStringLiteral("слово")));
+        QCOMPARE(keptHeight(QStringLiteral("а,б")), keptHeight(QStringLiteral("слово")));
     }
 
     // Matching by keys: Space opens the category menu of the focused item.

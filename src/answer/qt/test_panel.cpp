@@ -1,5 +1,6 @@
 #include "answer/qt/test_panel.h"
 
+#include "answer/answer_verdict.h"
 #include "answer/qt/picture_control.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -174,9 +175,14 @@ void TTestPanel::FitToControls() {
     setMinimumSize(bounds.right() + 10, bounds.bottom() + 10);
 }
 
+// A text the view cannot take whole (a kept answer that is no formula)
+// is shown without its formula markers, as the preview is, so nothing after
+// it is lost.
 void TTestPanel::BuildTextOnly() {
     auto* picture = new TPictureControl(this);
-    picture->SetPicture(Renderer_.Render(Model_.Text()));
+    QImage rendering = Renderer_.Render(Model_.Text());
+    if (!Renderer_.LaidOutWhole()) rendering = Renderer_.Render(PlainPreviewText(Model_.Text()));
+    picture->SetPicture(rendering);
     picture->setGeometry(10, 10, picture->Picture().width(), picture->Picture().height());
     Controls_.push_back(picture);
 }
