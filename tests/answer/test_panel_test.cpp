@@ -313,6 +313,36 @@ private slots:
         QCOMPARE(Target->Posted, 1);
     }
 
+    // The answer area follows the keys: an item the arrows reach and the
+    // caret of an essay stay in view of a small area.
+    void focusStaysInView() {
+        Area->resize(500, 140);
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        const auto inView = [this](QWidget* control, QRect part) {
+            const QRect shown(control->mapTo(Area->viewport(), part.topLeft()), part.size());
+            return Area->viewport()->rect().contains(shown);
+        };
+        std::vector<std::pair<std::string, std::string>> items;
+        for (int i = 1; i <= 8; ++i) items.push_back({"пункт " + std::to_string(i), std::to_string(i)});
+        Panel->SetTask(Records(items), akOrdering);
+        Panel->FocusFirstEntry();
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(inView(focused, focused->rect()));
+        }
+        QCOMPARE(QApplication::focusWidget(), Panel->PlaceControl(7));
+        Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+        Panel->FocusFirstEntry();
+        QPlainTextEdit* essay = Panel->EssayFields()[0];
+        for (int line = 0; line < 12; ++line) {
+            QTest::keyClicks(essay, QStringLiteral("line"));
+            QTest::keyClick(essay, Qt::Key_Return);
+            QVERIFY(inView(essay->viewport(), essay->cursorRect()));
+        }
+    }
+
     // The kept verdict stays whole when the typed answer is no formula the
     // view can take (a word answer with a bracket in the Russian edition).
     void keptVerdictAfterAnEntryThatIsNoFormula() {

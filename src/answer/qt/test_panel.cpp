@@ -6,7 +6,7 @@
 #include "platform/text.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -69,7 +69,7 @@ struct TTestPanel::TGuard {
     bool& Idle;
 };
 
-TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_(answerTarget) {
+TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_(answerTarget), Area_(area) {
     setObjectName("TestPanel");
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -78,6 +78,9 @@ TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_
     Renderer_.SetFontSize(FontSize_);
     area->setWidgetResizable(true);
     area->setWidget(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) ShowInArea(now);
+    });
 }
 
 TTestPanel::~TTestPanel() = default;
@@ -169,6 +172,19 @@ void TTestPanel::DestroyControls() {
     FitToControls();
 }
 
+// The area follows the keys: the focused control stays in view, and in an
+// essay the caret.
+void TTestPanel::ShowInArea(QWidget* control) {
+    auto* essay = qobject_cast<QPlainTextEdit*>(control);
+    if (!essay) {
+        Area_->ensureWidgetVisible(control);
+        return;
+    }
+    const QRect caret = essay->cursorRect();
+    const QPoint centre = essay->viewport()->mapTo(this, caret.center());
+    Area_->ensureVisible(centre.x(), centre.y(), 20, caret.height());
+}
+
 void TTestPanel::FitToControls() {
     QRect bounds;
     for (QWidget* control : Controls_) bounds |= control->geometry();
@@ -246,6 +262,9 @@ QWidget* TTestPanel::MakeEssayField(std::size_t i, const QFont& font) {
     field->setStyleSheet("QPlainTextEdit { color: black; background: white; }");
     connect(field, &QPlainTextEdit::textChanged, this,
             [this, i, field] { Model_.SetEntry(i, TypedText(field->toPlainText())); });
+    connect(field, &QPlainTextEdit::cursorPositionChanged, this, [this, field] {
+        if (field->hasFocus()) ShowInArea(field);
+    });
     field->installEventFilter(this);
     Essays_.push_back(field);
     return field;
