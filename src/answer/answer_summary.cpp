@@ -1,6 +1,6 @@
 #include "answer/answer_summary.h"
 
-#include "answer/normalize_answer.h"
+#include "answer/answer_verdict.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,11 +28,7 @@ std::string GivenAnswer(const TAnswerModel& model) {
         for (const std::string& entry : input.Entries) given += PlainText(entry) + kLineEnd;
         return given;
     }
-    if (IsTypedKind(model.Kind())) {
-        for (std::size_t i = 0; i < input.Entries.size(); ++i)
-            given += records[i].Text + " $<" + NormalizeAnswerText(input.Entries[i]) + ">$" + kLineEnd;
-        return given;
-    }
+    if (IsTypedKind(model.Kind())) return TypedAnswerLines(model);
     if (model.Kind() == akSingleChoice && input.Selected >= 0)
         return records[static_cast<std::size_t>(input.Selected)].Text + kLineEnd;
     if (model.Kind() == akMultipleChoice) {
