@@ -122,6 +122,7 @@ void TMainForm::EnterExamMode() {
     TabControl1->setEnabled(true);
     Toolbar->SetExamMode(true);
     ShowExamControls(true);
+    StatusScore->hide(); // the training score is no exam score
     UpdateSelector();
     ClearAnswerPanel();
     EnableAnswering(false);
@@ -159,6 +160,7 @@ void TMainForm::LeaveExamMode() {
     if (!ExamMode() || !ConfirmLeavingExam()) return;
     Toolbar->SetExamMode(false);
     ShowExamControls(false);
+    StatusScore->show();
     Exam_.Leave();
     SetNewTaskEnabled(false);
     EnableAnswering(false);
