@@ -358,6 +358,37 @@ private slots:
         QCOMPARE(keptHeight(QStringLiteral("а,б")), keptHeight(QStringLiteral("слово")));
     }
 
+    // The kept verdict has its colour whatever the answer before it: blue
+    // for a right one, red for a wrong one, also after options in plain
+    // words and after an essay.
+    void keptVerdictInItsColour() {
+        const auto shows = [this](QRgb colour) {
+            const QImage kept = Panel->findChild<TPictureControl*>()->Picture().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < kept.height(); ++y)
+                for (int x = 0; x < kept.width(); ++x)
+                    if (kept.pixel(x, y) == colour) return true;
+            return false;
+        };
+        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+        for (bool right : {false, true}) {
+            Panel->SetTask(Records({{"один", "1"}, {"два", "0"}}), akSingleChoice);
+            Panel->OptionButtons()[0]->click();
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "options");
+            Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+            QTest::keyClicks(Panel->EssayFields()[0], QStringLiteral("text"));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "essay");
+            Panel->SetTask(Records({{"1", "1"}, {"2", "2"}}), akOrdering);
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "ordering");
+            Panel->SetTask(Records({{"$<x>$", "2"}}), akValues);
+            Type(*Panel, {QStringLiteral("2")});
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "value");
+        }
+    }
+
     // Matching by keys: Space opens the category menu of the focused item.
     void matchingByKeys() {
         Area->activateWindow();
