@@ -54,12 +54,16 @@ void TMainForm::ShowSolutionTab() {
 
 // The answer tab keeps the answer and its verdict, the status line the
 // score of the run, the progress files the verdict, and the focus goes on
-// to the next task. The exam keeps its verdicts to itself.
+// to the next task. The exam keeps its verdicts to itself; it has moved on
+// to its next task, whose entry takes the keys.
 void TMainForm::VerdictGiven(bool right, const std::string& summary) {
     // The feedback window has closed; the keys come back here.
     activateWindow();
+    if (ExamMode()) {
+        FocusFirstAnswerEntry();
+        return;
+    }
     Toolbar->Button(2)->setFocus();
-    if (ExamMode()) return;
     ++RunAnswers;
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));

@@ -255,6 +255,17 @@ private slots:
         QCOMPARE(trainer.Form.ExamSelector()->itemText(0), QStringLiteral("B01"));
         QVERIFY(trainer.Form.ExamRun().InProgress());
     }
+
+    // After an answer the exam moves on, and the next task's entry takes the
+    // keys, so the exam goes on by keyboard alone.
+    void theNextTaskTakesTheKeys() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        QCOMPARE(trainer.Form.ExamRun().Current(), 1);
+        QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
+    }
 };
 
 QTEST_MAIN(TExamModeTest)
