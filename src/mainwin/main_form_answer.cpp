@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <vector>
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
 
@@ -26,13 +27,22 @@ void TMainForm::SetAnswerPanelTask() {
 }
 
 void TMainForm::OrderAnswerTabs() {
-    // All controls, also those that become stops later (a slot that takes an item).
+    // All controls, also those that become stops later (a slot that takes an
+    // item); the toolkit orders only widgets that take the focus, so they
+    // all take it while they are ordered.
+    const QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<Qt::FocusPolicy> policies;
+    for (QWidget* control : controls) {
+        policies.push_back(control->focusPolicy());
+        control->setFocusPolicy(Qt::TabFocus);
+    }
     QWidget* previous = Toolbar->LastButton();
-    for (QWidget* control : AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : controls) {
         setTabOrder(previous, control);
         previous = control;
     }
     setTabOrder(previous, ImageAnswer);
+    for (qsizetype k = 0; k < controls.size(); ++k) controls[k]->setFocusPolicy(policies[static_cast<std::size_t>(k)]);
 }
 
 void TMainForm::SetAnswerPanelFontSize(int size) {

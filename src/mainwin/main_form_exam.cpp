@@ -180,6 +180,7 @@ void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
     ShowStatement(task.Text);
     AnswerPanel_->SetTask(task.Answers, task.Kind);
+    OrderAnswerTabs();
     MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
 }
 

@@ -265,6 +265,12 @@ private slots:
         AnswerShown(trainer, true);
         QCOMPARE(trainer.Form.ExamRun().Current(), 1);
         QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
+        // Tab runs from the toolbar into the task's entry, as in training.
+        trainer.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer.Form));
+        Button(trainer, "ImageA9")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
     }
 };
 
