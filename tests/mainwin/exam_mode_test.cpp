@@ -10,11 +10,11 @@
 #include "widgets/picture_button.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QShortcut>
-#include <QFile>
-#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
