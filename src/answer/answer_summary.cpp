@@ -1,6 +1,6 @@
 #include "answer/answer_summary.h"
 
-#include "answer/normalize_answer.h"
+#include "answer/answer_verdict.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,11 +28,7 @@ std::string GivenAnswer(const TAnswerModel& model) {
         for (const std::string& entry : input.Entries) given += PlainText(entry) + kLineEnd;
         return given;
     }
-    if (IsTypedKind(model.Kind())) {
-        for (std::size_t i = 0; i < input.Entries.size(); ++i)
-            given += records[i].Text + " $<" + NormalizeAnswerText(input.Entries[i]) + ">$" + kLineEnd;
-        return given;
-    }
+    if (IsTypedKind(model.Kind())) return TypedAnswerLines(model);
     if (model.Kind() == akSingleChoice && input.Selected >= 0)
         return records[static_cast<std::size_t>(input.Selected)].Text + kLineEnd;
     if (model.Kind() == akMultipleChoice) {
@@ -45,14 +41,17 @@ std::string GivenAnswer(const TAnswerModel& model) {
 
 } // namespace
 
-// The panel draws text in black; a colour marker there first switches to
-// navy, so each coloured stretch opens with two markers (blue, red) and
-// closes with one (back to navy).
+// The panel draws text in black, and a line with colour markers ends in
+// navy; a marker turns navy into its colour and any other colour into navy.
+// So after the answer a line of two markers alone (blank, it ends in navy)
+// lets the verdict open with one marker; with no answer shown the verdict
+// opens the text, on black, with two.
 std::string VerdictSummary(const TAnswerModel& model, bool right) {
-    std::string text;
     const std::string given = GivenAnswer(model);
-    if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + kLineEnd;
-    if (right) return text + platform::Cp("**Ответ верный.*");
-    return text + platform::Cp("##Ответ неверный.#") + kLineEnd +
+    std::string text;
+    if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + "$$" + kLineEnd;
+    const auto open = [&](char marker) { return std::string(given.empty() ? 2 : 1, marker); };
+    if (right) return text + open('*') + platform::Cp("Ответ верный.*");
+    return text + open('#') + platform::Cp("Ответ неверный.#") + kLineEnd +
            platform::Cp("Правильное решение — на вкладке «Решение».");
 }

@@ -43,8 +43,10 @@ bool NeedsPreview(const TAnswerModel& model) {
     return typed.find('^') != std::string::npos || typed.find("sqrt") != std::string::npos || operators > 1;
 }
 
-std::string PreviewText(const TAnswerModel& model) {
-    std::string text = platform::Cp("*ВАШ ОТВЕТ:* ") + "\r\n";
+std::string PreviewText(const TAnswerModel& model) { return platform::Cp("*ВАШ ОТВЕТ:* ") + "\r\n" + TypedAnswerLines(model); }
+
+std::string TypedAnswerLines(const TAnswerModel& model) {
+    std::string text;
     const auto& entries = model.Input().Entries;
     for (std::size_t i = 0; i < entries.size(); ++i)
         text += model.Answers().Answers[i].Text + " $<" + NormalizeAnswerText(entries[i]) + ">$\r\n";

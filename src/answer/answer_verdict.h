@@ -24,6 +24,8 @@ bool NeedsPreview(const TAnswerModel& model);
 // The preview's markup: a heading, then per field its prompt and the
 // normalised entry as a formula.
 std::string PreviewText(const TAnswerModel& model);
+// Per field its prompt and the normalised entry as a formula, a line each.
+std::string TypedAnswerLines(const TAnswerModel& model);
 // The preview text without its formula markers, for when it cannot be shown.
 std::string PlainPreviewText(const std::string& previewText);
 

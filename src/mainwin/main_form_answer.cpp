@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <vector>
 
 void TMainForm::ClearAnswerPanel() { AnswerPanel_->Clear(); }
 
@@ -32,13 +33,22 @@ void TMainForm::SetAnswerPanelTask() {
 }
 
 void TMainForm::OrderAnswerTabs() {
-    // All controls, also those that become stops later (a slot that takes an item).
+    // All controls, also those that become stops later (a slot that takes an
+    // item); the toolkit orders only widgets that take the focus, so they
+    // all take it while they are ordered.
+    const QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<Qt::FocusPolicy> policies;
+    for (QWidget* control : controls) {
+        policies.push_back(control->focusPolicy());
+        control->setFocusPolicy(Qt::TabFocus);
+    }
     QWidget* previous = Toolbar->LastButton();
-    for (QWidget* control : AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : controls) {
         setTabOrder(previous, control);
         previous = control;
     }
     setTabOrder(previous, ImageAnswer);
+    for (qsizetype k = 0; k < controls.size(); ++k) controls[k]->setFocusPolicy(policies[static_cast<std::size_t>(k)]);
 }
 
 void TMainForm::SetAnswerPanelFontSize(int size) {
@@ -60,12 +70,16 @@ void TMainForm::ShowSolutionTab() {
 
 // The answer tab keeps the answer and its verdict, the status line the
 // score of the run, the progress files the verdict, and the focus goes on
-// to the next task. The exam keeps its verdicts to itself.
+// to the next task. The exam keeps its verdicts to itself; it has moved on
+// to its next task, whose entry takes the keys.
 void TMainForm::VerdictGiven(bool right, const std::string& summary) {
     // The feedback window has closed; the keys come back here.
     activateWindow();
+    if (ExamMode()) {
+        FocusFirstAnswerEntry();
+        return;
+    }
     Toolbar->Button(2)->setFocus();
-    if (ExamMode()) return;
     ++RunAnswers;
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));

@@ -123,6 +123,7 @@ void TMainForm::EnterExamMode() {
     TabControl1->setEnabled(true);
     Toolbar->SetExamMode(true);
     ShowExamControls(true);
+    StatusScore->hide(); // the training score is no exam score
     UpdateSelector();
     ClearAnswerPanel();
     EnableAnswering(false);
@@ -161,6 +162,7 @@ void TMainForm::LeaveExamMode() {
     if (!ExamMode() || !ConfirmLeavingExam()) return;
     Toolbar->SetExamMode(false);
     ShowExamControls(false);
+    StatusScore->show();
     Exam_.Leave();
     SetNewTaskEnabled(false);
     EnableAnswering(false);
@@ -180,6 +182,7 @@ void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
     ShowStatement(task.Text);
     AnswerPanel_->SetTask(task.Answers, task.Kind);
+    OrderAnswerTabs();
     MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
 }
 

@@ -23,21 +23,21 @@ TEST(VerdictSummary, KeepsTheAnswerAndTheVerdict) {
     values.SetEntry(0, "2 , 5");
     values.SetEntry(1, "-1");
     EXPECT_EQ(VerdictSummary(values, true),
-              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n\r\n**Ответ верный.*"));
+              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n$$\r\n*Ответ верный.*"));
     EXPECT_EQ(VerdictSummary(values, false),
-              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n\r\n##Ответ неверный.#\r\n"
+              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n$$\r\n#Ответ неверный.#\r\n"
                  "Правильное решение — на вкладке «Решение»."));
 }
 
 TEST(VerdictSummary, NamesTheChosenOptions) {
     TAnswerModel single = Task(akSingleChoice, {{"один", "0"}, {"два", "1"}});
     single.Select(1);
-    EXPECT_EQ(VerdictSummary(single, true), Cp("**Ваш ответ:*\r\nдва\r\n\r\n**Ответ верный.*"));
+    EXPECT_EQ(VerdictSummary(single, true), Cp("**Ваш ответ:*\r\nдва\r\n$$\r\n*Ответ верный.*"));
     TAnswerModel multiple = Task(akMultipleChoice, {{"один", "1"}, {"два", "0"}, {"три", "1"}});
     EXPECT_EQ(VerdictSummary(multiple, false).rfind(Cp("**Ваш ответ:*\r\nничего не отмечено\r\n"), 0), 0u);
     multiple.SetTicked(0, true);
     multiple.SetTicked(2, true);
-    EXPECT_EQ(VerdictSummary(multiple, true), Cp("**Ваш ответ:*\r\nодин\r\nтри\r\n\r\n**Ответ верный.*"));
+    EXPECT_EQ(VerdictSummary(multiple, true), Cp("**Ваш ответ:*\r\nодин\r\nтри\r\n$$\r\n*Ответ верный.*"));
 }
 
 // An essay is shown as the plain text it is: markup signs typed in it show
@@ -45,7 +45,7 @@ TEST(VerdictSummary, NamesTheChosenOptions) {
 TEST(VerdictSummary, ShowsAnEssayAsPlainText) {
     TAnswerModel essay = Task(akUnchecked, {{"Сочинение:", ""}});
     essay.SetEntry(0, Cp("Автор *прав*: $<x>$ #1\nВывод."));
-    EXPECT_EQ(VerdictSummary(essay, true), Cp("**Ваш ответ:*\r\nАвтор прав: <x> 1\r\nВывод.\r\n\r\n**Ответ верный.*"));
+    EXPECT_EQ(VerdictSummary(essay, true), Cp("**Ваш ответ:*\r\nАвтор прав: <x> 1\r\nВывод.\r\n$$\r\n*Ответ верный.*"));
 }
 
 TEST(VerdictSummary, OrderingShowsTheVerdictAlone) {

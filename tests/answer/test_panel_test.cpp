@@ -1,3 +1,4 @@
+#include "answer/answer_summary.h"
 #include "answer/answer_verdict.h"
 #include "answer/qt/answer_check.h"
 #include "answer/qt/feedback_form.h"
@@ -310,6 +311,82 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(Target->Posted, 1);
+    }
+
+    // The answer area follows the keys: an item the arrows reach and the
+    // caret of an essay stay in view of a small area.
+    void focusStaysInView() {
+        Area->resize(500, 140);
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        const auto inView = [this](QWidget* control, QRect part) {
+            const QRect shown(control->mapTo(Area->viewport(), part.topLeft()), part.size());
+            return Area->viewport()->rect().contains(shown);
+        };
+        std::vector<std::pair<std::string, std::string>> items;
+        for (int i = 1; i <= 8; ++i) items.push_back({"пункт " + std::to_string(i), std::to_string(i)});
+        Panel->SetTask(Records(items), akOrdering);
+        Panel->FocusFirstEntry();
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(inView(focused, focused->rect()));
+        }
+        QCOMPARE(QApplication::focusWidget(), Panel->PlaceControl(7));
+        Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+        Panel->FocusFirstEntry();
+        QPlainTextEdit* essay = Panel->EssayFields()[0];
+        for (int line = 0; line < 12; ++line) {
+            QTest::keyClicks(essay, QStringLiteral("line"));
+            QTest::keyClick(essay, Qt::Key_Return);
+            QVERIFY(inView(essay->viewport(), essay->cursorRect()));
+        }
+    }
+
+    // The kept verdict stays whole when the typed answer is no formula the
+    // view can take (a word answer with a bracket in the Russian edition).
+    void keptVerdictAfterAnEntryThatIsNoFormula() {
+        const auto keptHeight = [this](const QString& typed) {
+            Panel->SetTask(Records({{"Ответ:", "слово"}}), akValues);
+            QLineEdit* field = Panel->EntryFields()[0];
+            field->setText(typed);
+            emit field->textEdited(typed); // as typed: Cyrillic cannot be key-clicked
+            Panel->ShowText(VerdictSummary(Panel->Model(), false));
+            return Panel->findChild<TPictureControl*>()->Picture().height();
+        };
+        QCOMPARE(keptHeight(QStringLiteral("слово(")), keptHeight(QStringLiteral("слово")));
+        QCOMPARE(keptHeight(QStringLiteral("а,б")), keptHeight(QStringLiteral("слово")));
+    }
+
+    // The kept verdict has its colour whatever the answer before it: blue
+    // for a right one, red for a wrong one, also after options in plain
+    // words and after an essay.
+    void keptVerdictInItsColour() {
+        const auto shows = [this](QRgb colour) {
+            const QImage kept = Panel->findChild<TPictureControl*>()->Picture().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < kept.height(); ++y)
+                for (int x = 0; x < kept.width(); ++x)
+                    if (kept.pixel(x, y) == colour) return true;
+            return false;
+        };
+        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+        for (bool right : {false, true}) {
+            Panel->SetTask(Records({{"один", "1"}, {"два", "0"}}), akSingleChoice);
+            Panel->OptionButtons()[0]->click();
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "options");
+            Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+            QTest::keyClicks(Panel->EssayFields()[0], QStringLiteral("text"));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "essay");
+            Panel->SetTask(Records({{"1", "1"}, {"2", "2"}}), akOrdering);
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "ordering");
+            Panel->SetTask(Records({{"$<x>$", "2"}}), akValues);
+            Type(*Panel, {QStringLiteral("2")});
+            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            QVERIFY2(shows(right ? blue : red), "value");
+        }
     }
 
     // Matching by keys: Space opens the category menu of the focused item.

@@ -13,7 +13,10 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +43,20 @@ class TExamModeTest : public QObject, public TTrainerTestBase {
         return trainer.Form.findChild<TPictureButton*>(QString::fromLatin1(name));
     }
     static QTabBar* Tabs(TTrainer& trainer) { return trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1")); }
+
+    // The keys of the commands on show; no two may be alike.
+    static QStringList ShownKeys(TTrainer& trainer) {
+        QStringList keys;
+        for (QShortcut* shortcut : trainer.Form.findChildren<QShortcut*>()) {
+            auto* owner = qobject_cast<QWidget*>(shortcut->parent());
+            if (owner && owner->isVisible()) keys << shortcut->key().toString();
+        }
+        return keys;
+    }
+
+    static void VerifyKeysUnique(const QStringList& keys) {
+        QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(), qPrintable(keys.join(QLatin1Char(' '))));
+    }
 
     void EnterExam(TTrainer& trainer) {
         trainer.Form.ExamRun().SetClock(Clock);
@@ -113,8 +130,15 @@ private slots:
 
     void examModeReplacesTheTrainingCommands() {
         TTrainer trainer;
+        VerifyKeysUnique(ShownKeys(trainer));
+        QLabel* score = trainer.Form.findChild<QLabel*>(QStringLiteral("StatusScore"));
+        QVERIFY(score->isVisible());
         EnterExam(trainer);
         QVERIFY(trainer.Form.ExamMode());
+        // The training score is no exam score: it waits until training again.
+        QVERIFY(!score->isVisible());
+        VerifyKeysUnique(ShownKeys(trainer));
+        for (const char* keys : {"Ctrl+N", "Ctrl+E"}) QVERIFY2(ShownKeys(trainer).contains(QLatin1String(keys)), keys);
         for (const char* hidden : {"ImageA1", "ImageA2", "ImageA4", "ImageA6"}) QVERIFY2(Button(trainer, hidden)->isHidden(), hidden);
         QVERIFY(!Button(trainer, "ImageB1")->isHidden());
         QVERIFY(!Button(trainer, "ImageB2")->isHidden());
@@ -123,6 +147,7 @@ private slots:
         Button(trainer, "ImageB2")->Click(); // no exam in progress: no question
         QVERIFY(Questions.empty());
         QVERIFY(!trainer.Form.ExamMode());
+        QVERIFY(score->isVisible());
         QVERIFY(!Button(trainer, "ImageA1")->isHidden());
         QCOMPARE(Tabs(trainer)->count(), 3);
         QVERIFY(trainer.Form.ExamSelector()->isHidden());
@@ -298,6 +323,23 @@ private slots:
         QCOMPARE(trainer.Form.ExamSelector()->count(), 1);
         QCOMPARE(trainer.Form.ExamSelector()->itemText(0), QStringLiteral("B01"));
         QVERIFY(trainer.Form.ExamRun().InProgress());
+    }
+
+    // After an answer the exam moves on, and the next task's entry takes the
+    // keys, so the exam goes on by keyboard alone.
+    void theNextTaskTakesTheKeys() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        QCOMPARE(trainer.Form.ExamRun().Current(), 1);
+        QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
+        // Tab runs from the toolbar into the task's entry, as in training.
+        trainer.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer.Form));
+        Button(trainer, "ImageA9")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
     }
 };
 

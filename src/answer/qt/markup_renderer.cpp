@@ -38,10 +38,12 @@ void TMarkupRenderer::SetColors(platform::TColor first, platform::TColor second)
 
 QImage TMarkupRenderer::Render(const std::string& text, int width) {
     View_->SetShown(true);
+    LaidOutWhole_ = true;
     try {
         View_->SetText(text);
     } catch (const TError&) {
         // The view keeps and shows what it could lay out.
+        LaidOutWhole_ = false;
     }
     View_->SetWidth(width > 0 ? width : View_->ContentWidth() + 5);
     View_->SetHeight(View_->ContentHeight() + 5);

@@ -23,6 +23,8 @@ public:
     // The rendering of a text, content size + 5 each way; width > 0 fixes
     // the picture width instead.
     QImage Render(const std::string& text, int width = 0);
+    // False when the last text was not laid out whole (a markup error).
+    bool LaidOutWhole() const { return LaidOutWhole_; }
     // Width and height of the last rendering's content + 5.
     int ContentWidth() const;
     int ContentHeight() const;
@@ -32,4 +34,5 @@ public:
 private:
     std::unique_ptr<QWidget> Host_;
     std::unique_ptr<TViewFormula> View_;
+    bool LaidOutWhole_ = true;
 };

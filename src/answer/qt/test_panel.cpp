@@ -1,11 +1,12 @@
 #include "answer/qt/test_panel.h"
 
+#include "answer/answer_verdict.h"
 #include "answer/qt/picture_control.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ struct TTestPanel::TGuard {
     bool& Idle;
 };
 
-TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_(answerTarget) {
+TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_(answerTarget), Area_(area) {
     setObjectName("TestPanel");
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -77,6 +78,9 @@ TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_
     Renderer_.SetFontSize(FontSize_);
     area->setWidgetResizable(true);
     area->setWidget(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) ShowInArea(now);
+    });
 }
 
 TTestPanel::~TTestPanel() = default;
@@ -168,15 +172,33 @@ void TTestPanel::DestroyControls() {
     FitToControls();
 }
 
+// The area follows the keys: the focused control stays in view, and in an
+// essay the caret.
+void TTestPanel::ShowInArea(QWidget* control) {
+    auto* essay = qobject_cast<QPlainTextEdit*>(control);
+    if (!essay) {
+        Area_->ensureWidgetVisible(control);
+        return;
+    }
+    const QRect caret = essay->cursorRect();
+    const QPoint centre = essay->viewport()->mapTo(this, caret.center());
+    Area_->ensureVisible(centre.x(), centre.y(), 20, caret.height());
+}
+
 void TTestPanel::FitToControls() {
     QRect bounds;
     for (QWidget* control : Controls_) bounds |= control->geometry();
     setMinimumSize(bounds.right() + 10, bounds.bottom() + 10);
 }
 
+// A text the view cannot take whole (a kept answer that is no formula)
+// is shown without its formula markers, as the preview is, so nothing after
+// it is lost.
 void TTestPanel::BuildTextOnly() {
     auto* picture = new TPictureControl(this);
-    picture->SetPicture(Renderer_.Render(Model_.Text()));
+    QImage rendering = Renderer_.Render(Model_.Text());
+    if (!Renderer_.LaidOutWhole()) rendering = Renderer_.Render(PlainPreviewText(Model_.Text()));
+    picture->SetPicture(rendering);
     picture->setGeometry(10, 10, picture->Picture().width(), picture->Picture().height());
     Controls_.push_back(picture);
 }
@@ -240,6 +262,9 @@ QWidget* TTestPanel::MakeEssayField(std::size_t i, const QFont& font) {
     field->setStyleSheet("QPlainTextEdit { color: black; background: white; }");
     connect(field, &QPlainTextEdit::textChanged, this,
             [this, i, field] { Model_.SetEntry(i, TypedText(field->toPlainText())); });
+    connect(field, &QPlainTextEdit::cursorPositionChanged, this, [this, field] {
+        if (field->hasFocus()) ShowInArea(field);
+    });
     field->installEventFilter(this);
     Essays_.push_back(field);
     return field;

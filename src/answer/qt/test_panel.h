@@ -80,6 +80,7 @@ private:
     void BuildTextOnly();
     void DestroyControls();
     void FitToControls();
+    void ShowInArea(QWidget* control);
     void ShowInput();
     void ShowOption(std::size_t option, bool highlighted);
     void ShowPlaces();
@@ -101,6 +102,7 @@ private:
     void CategoryChosen(int categoryNumber);
 
     QObject* AnswerTarget_;
+    QScrollArea* Area_;
     TMarkupRenderer Renderer_;
     TAnswerModel Model_;
     bool Idle_ = true;
