@@ -20,7 +20,10 @@
    sentence number inside the range "Среди предложений X–Y", a written-out
    word or phrase in the sentences named by "предложения N" or
    "предложений X–Y", its words in the order of the text. The answer the
-   solution shows after "Ответ:" is the expected one.
+   solution shows after "Ответ:" is the expected one. A word shown with its
+   stress ("каталОг") has one capital letter, a vowel, and each word has one
+   norm in all stress tasks: the right option where the stressed letter is
+   to be right, the wrong options where it is to be wrong ("неверно").
 3. Shared texts: in the exam tree, A28 is the first text-bound topic, and A28
    and every topic after it list the same number of grammars (at least
    four), the k-th of each being text k, with the same text in all of them.
@@ -218,9 +221,29 @@ def check_text_answer(task):
     return 'answer %s is not made of the words of sentences %d–%d in order' % (value, first, last)
 
 
+WORD = re.compile(r'^[А-Яа-яЁё]*[а-яё][А-Яа-яЁё]*$')
+VOWELS = 'АЕЁИОУЫЭЮЯ'
+
+
+def stress_norms(task, norms):
+    """Adds the norm each stress option claims; returns a fault or None."""
+    texts = [a['text'] for a in task['answers']]
+    if not all(WORD.match(t) for t in texts) or not any(t[1:] != t[1:].lower() for t in texts):
+        return None
+    for t in texts:
+        capitals = [c for c in t if c != c.lower()]
+        if len(capitals) != 1 or capitals[0] not in VOWELS:
+            return 'a stressed word needs one capital vowel: %s' % t
+    wrong_is_right = 'неверно' in task['statement']
+    for a in task['answers']:
+        norms[a['text'].lower()][(a['value'] == '1') != wrong_is_right].add(a['text'])
+    return None
+
+
 def answer_sets(content, tool, times=60):
     count = 0
     verdicts = collections.defaultdict(dict)  # (question, option) -> verdict -> grammar
+    norms = collections.defaultdict(lambda: (set(), set()))  # word -> (not the norm, the norm)
     for d, _, files in os.walk(os.path.join(content, 'russian', 'Gra')):
         for f in sorted(files):
             if not f.endswith('.gra'):
@@ -234,7 +257,8 @@ def answer_sets(content, tool, times=60):
             rel = os.path.relpath(path, content)
             for line in r.stdout.splitlines():
                 task = json.loads(line)
-                msg = check_task(path, task) or (check_text_answer(task) if task['kind'] == 0 else None)
+                msg = check_task(path, task) or (check_text_answer(task) if task['kind'] == 0 else
+                                                 stress_norms(task, norms) if task['kind'] == 4 else None)
                 if msg:
                     fail('answers: %s: %s' % (rel, msg))
                     break
@@ -246,6 +270,9 @@ def answer_sets(content, tool, times=60):
         if len(by_value) > 1:
             fail('answers: "%s" is judged both ways for one question: %s' % (
                 option, ', '.join('%s in %s' % vp for vp in sorted(by_value.items()))))
+    for word, (other, norm) in sorted(norms.items()):
+        if len(norm) > 1 or norm & other:
+            fail('answers: stress of "%s": norm %s, shown as wrong %s' % (word, sorted(norm), sorted(other)))
     return count
 
 
