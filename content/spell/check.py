@@ -14,6 +14,16 @@
    options and exactly one right one, multiple choice at least one right
    option, ordering a permutation, matching valid categories, typed answers
    a value per field.
+   Across all grammars, an option shown for the same question never has
+   both verdicts (right in one grammar, wrong in another). In a typed task
+   on the main text, the answer must be found where the question points: a
+   sentence number inside the range "Среди предложений X–Y", a written-out
+   word or phrase in the sentences named by "предложения N" or
+   "предложений X–Y", its words in the order of the text. The answer the
+   solution shows after "Ответ:" is the expected one. A word shown with its
+   stress ("каталОг") has one capital letter, a vowel, and each word has one
+   norm in all stress tasks: the right option where the stressed letter is
+   to be right, the wrong options where it is to be wrong ("неверно").
 3. Shared texts: in the exam tree, A28 is the first text-bound topic, and A28
    and every topic after it list the same number of grammars (at least
    four), the k-th of each being text k, with the same text in all of them.
@@ -169,8 +179,71 @@ def check_task(path, task):
     return None
 
 
+def folded(text):
+    return text.lower().replace('ё', 'е')
+
+
+SENTENCE = re.compile(r'^\((\d+)\) (.*?)\r?$', re.M)
+
+
+def spells_in_order(value, words):
+    """Whether value is the concatenation of some of words, kept in order."""
+    reach = {0}
+    for w in words:
+        reach |= {i + len(w) for i in reach if value.startswith(w, i)}
+    return len(value) in reach
+
+
+def check_text_answer(task):
+    """A typed answer on the main text is found where the question points."""
+    stmt, answers = task['statement'], task['answers']
+    found = list(SENTENCE.finditer(stmt))
+    if not found or len(answers) != 1:
+        return None
+    sents = {int(m.group(1)): m.group(2) for m in found}
+    question = stmt[found[-1].end():]
+    value = folded(answers[0]['value']).replace(' ', '')
+    shown = re.search(r'Ответ:\*? *(.*?)\.?\r?$', task['solution'], re.M)
+    if not shown or folded(shown.group(1)).replace(' ', '') != value:
+        return 'the solution does not show the expected answer %s' % value
+    m = re.search(r'[Сс]реди предложений (\d+)[–-](\d+)', question)
+    if m:
+        if not value.isdigit() or not int(m.group(1)) <= int(value) <= int(m.group(2)):
+            return 'answer %s lies outside sentences %s–%s' % (value, m.group(1), m.group(2))
+        return None
+    m = re.search(r'предложени[йяе] (\d+)(?:[–-](\d+))?', question)
+    if not m or 'выпишите' not in question.lower():
+        return None
+    first, last = int(m.group(1)), int(m.group(2) or m.group(1))
+    for n in range(first, last + 1):
+        if spells_in_order(value, re.findall(r'[а-яе-]+', folded(sents.get(n, '')))):
+            return None
+    return 'answer %s is not made of the words of sentences %d–%d in order' % (value, first, last)
+
+
+WORD = re.compile(r'^[А-Яа-яЁё]*[а-яё][А-Яа-яЁё]*$')
+VOWELS = 'АЕЁИОУЫЭЮЯ'
+
+
+def stress_norms(task, norms):
+    """Adds the norm each stress option claims; returns a fault or None."""
+    texts = [a['text'] for a in task['answers']]
+    if not all(WORD.match(t) for t in texts) or not any(t[1:] != t[1:].lower() for t in texts):
+        return None
+    for t in texts:
+        capitals = [c for c in t if c != c.lower()]
+        if len(capitals) != 1 or capitals[0] not in VOWELS:
+            return 'a stressed word needs one capital vowel: %s' % t
+    wrong_is_right = 'неверно' in task['statement']
+    for a in task['answers']:
+        norms[a['text'].lower()][(a['value'] == '1') != wrong_is_right].add(a['text'])
+    return None
+
+
 def answer_sets(content, tool, times=60):
     count = 0
+    verdicts = collections.defaultdict(dict)  # (question, option) -> verdict -> grammar
+    norms = collections.defaultdict(lambda: (set(), set()))  # word -> (not the norm, the norm)
     for d, _, files in os.walk(os.path.join(content, 'russian', 'Gra')):
         for f in sorted(files):
             if not f.endswith('.gra'):
@@ -181,12 +254,25 @@ def answer_sets(content, tool, times=60):
             if r.returncode:
                 fail('generate: %s: %s' % (path, r.stderr.strip()))
                 continue
+            rel = os.path.relpath(path, content)
             for line in r.stdout.splitlines():
-                msg = check_task(path, json.loads(line))
+                task = json.loads(line)
+                msg = check_task(path, task) or (check_text_answer(task) if task['kind'] == 0 else
+                                                 stress_norms(task, norms) if task['kind'] == 4 else None)
                 if msg:
-                    fail('answers: %s: %s' % (os.path.relpath(path, content), msg))
+                    fail('answers: %s: %s' % (rel, msg))
                     break
+                if task['kind'] == 4:
+                    for a in task['answers']:
+                        verdicts[(task['statement'], a['text'])][a['value']] = rel
             count += 1
+    for (question, option), by_value in verdicts.items():
+        if len(by_value) > 1:
+            fail('answers: "%s" is judged both ways for one question: %s' % (
+                option, ', '.join('%s in %s' % vp for vp in sorted(by_value.items()))))
+    for word, (other, norm) in sorted(norms.items()):
+        if len(norm) > 1 or norm & other:
+            fail('answers: stress of "%s": norm %s, shown as wrong %s' % (word, sorted(norm), sorted(other)))
     return count
 
 
