@@ -357,12 +357,14 @@ private slots:
 
     void missingGrammarFileNamedEachTime() {
         TTrainer trainer;
-        QVERIFY(QFile::remove(QStringLiteral("Gra/B01/percent.gra")));
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        // Every grammar of the topic is gone, whichever one the topic picks.
+        QDir topic(QStringLiteral("Gra/B03"));
+        for (const QString& name : topic.entryList(QDir::Files)) QVERIFY(topic.remove(name));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
         trainer.NewTask();
         QVERIFY2(Messages.size() == 2, qPrintable(Shown()));
         for (const TMessage& message : Messages) {
-            QCOMPARE(message.Text, QStringLiteral("Не найден файл: Gra\\B01\\percent.gra"));
+            QVERIFY2(message.Text.startsWith(QStringLiteral("Не найден файл: Gra\\B03\\")), qPrintable(message.Text));
             QCOMPARE(message.Caption, QStringLiteral("Ошибка !"));
         }
         QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
