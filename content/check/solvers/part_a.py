@@ -1,0 +1,128 @@
+"""Part A: single choice from four options."""
+import re
+
+import sympy as sp
+
+import markup as mk
+
+from .common import X, by_value, option_formulas, same_function, statement_formulas
+
+ALPHA = sp.Symbol("alpha")
+
+
+def powers(task):
+    f = statement_formulas(task)[-1]
+    letter = re.search(r"[a-z]", f).group()
+    a = sp.Symbol(letter, positive=True)
+    value = sp.powsimp(mk.parse_expr(mk.to_python(f), local_dict={letter: a}, transformations=mk.TRANSFORMS))
+    return by_value(task, value, lambda o: sp.powsimp(
+        mk.parse_expr(mk.to_python(o), local_dict={letter: a}, transformations=mk.TRANSFORMS)))
+
+
+def value_of_statement(task):
+    return by_value(task, sp.nsimplify(mk.expr(statement_formulas(task)[-1])))
+
+
+def graph_function(task):
+    g = [f for f in statement_formulas(task) if f.startswith("Graphic(")][0]
+    args = mk.split_args(g[len("Graphic("):-1])
+    kind, coef = int(args[5]), [sp.nsimplify(a) for a in args[7:]]
+    if kind == 4:
+        return coef[0] * X**2 + coef[1] * X + coef[2]
+    if kind == 9:
+        return coef[0] ** (coef[1] * X)
+    if kind == 10:
+        return sp.log(coef[1] * X) / sp.log(coef[0])
+    raise ValueError("graph kind %d" % kind)
+
+
+def graph(task):
+    shown = graph_function(task)
+    return [same_function(shown, mk.rhs(fs[0])) for fs in option_formulas(task)]
+
+
+QUARTERS = {"RSkobki(0,ь/2)": (1, 1), "RSkobki(ь/2,ь)": (1, -1),
+            "RSkobki(ь,(3*ь)/2)": (-1, -1), "RSkobki((3*ь)/2,2*ь)": (-1, 1)}
+
+
+def trig(task):
+    fs = statement_formulas(task)
+    known = [f for f in fs if "=" in f][0]
+    quarter = [f for f in fs if "ъ" in f][0].split("ъ")[1]
+    ssign, csign = QUARTERS[quarter]
+    value = mk.expr(known.split("=")[1])
+    if known.startswith("cos"):
+        c, s = value, ssign * sp.sqrt(1 - value**2)
+    else:
+        s, c = value, csign * sp.sqrt(1 - value**2)
+    wanted = re.search(r"Найдите \$<(sin|cos|tg)\(", task["statement"]).group(1)
+    return by_value(task, {"sin": s, "cos": c, "tg": s / c}[wanted])
+
+
+def derivative(task):
+    fs = statement_formulas(task)
+    f = mk.rhs(fs[0])
+    d = sp.diff(f, X)
+    if len(fs) > 1:  # the value at a point
+        x0 = mk.expr(fs[1].split("=")[1])
+        return by_value(task, d.subs(X, x0))
+    return [sp.simplify(mk.rhs(o[0]) - d) == 0 for o in option_formulas(task)]
+
+
+def solve_relation(f):
+    """A one-variable inequality or equation of the markup as a set of reals."""
+    for sign, rel in (("т", sp.Ge), ("у", sp.Le), (">", sp.Gt), ("<", sp.Lt), ("=", sp.Eq)):
+        parts = mk.split_relation(f, sign)
+        if len(parts) == 2:
+            lhs, rhs = mk.expr(parts[0]), mk.expr(parts[1])
+            return sp.solveset(rel(lhs, rhs), X, sp.S.Reals)
+    raise ValueError("no relation in " + f)
+
+
+def inequality(task):
+    solution = solve_relation(statement_formulas(task)[-1])
+    return [mk.interval(o[0].replace("+ж", "ж")) == solution for o in option_formulas(task)]
+
+
+def trig_equation(task):
+    """Options are series of solutions; compare their points on a long segment."""
+    f = statement_formulas(task)[-1]
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(f, "="))
+    window = sp.Interval(-4 * sp.pi, 4 * sp.pi)
+    truth = {round(float(r), 9) for r in sp.solveset(sp.Eq(lhs, rhs), X, window)}
+    flags = []
+    for o in option_formulas(task):
+        series = mk.split_relation(o[0], "=")[1]
+        points = set()
+        for sign in (["+", "-"] if series.startswith("ё") else [""]):
+            e = mk.expr(sign + series.lstrip("ё"))
+            for k in range(-12, 13):
+                v = float(e.subs(mk.K, k))
+                if -4 * float(sp.pi) - 1e-9 <= v <= 4 * float(sp.pi) + 1e-9:
+                    points.add(round(v, 9))
+        flags.append(points == truth)
+    return flags
+
+
+def value_range(task):
+    f = mk.rhs(statement_formulas(task)[-1])
+    t = sp.Symbol("t")
+    g = f.subs({sp.sin(X): t, sp.cos(X): t})
+    lo, hi = sorted([g.subs(t, -1), g.subs(t, 1)])
+    return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
+
+
+SOLVERS = {
+    "A01/powers": powers,
+    "A02/roots": value_of_statement,
+    "A03/logpower": value_of_statement,
+    "A03/logbase": value_of_statement,
+    "A04/parabola": graph,
+    "A04/explog": graph,
+    "A05/trig": trig,
+    "A06/derivative": derivative,
+    "A07/expineq": inequality,
+    "A08/loginequality": inequality,
+    "A09/trigeq": trig_equation,
+    "A10/range": value_range,
+}

@@ -1,0 +1,181 @@
+"""Part B: a typed number (a sum of roots, solution pairs)."""
+import math
+import re
+
+import sympy as sp
+
+import markup as mk
+
+from .common import X, numbers, plain, statement_formulas
+from .numeric import exact, real_roots
+
+
+def value(task):
+    return [sp.nsimplify(mk.expr(statement_formulas(task)[-1]))]
+
+
+def equation_roots(f, lo=-60, hi=60):
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(f, "="))
+    return [exact(r) for r in real_roots(lhs - rhs, lo, hi, steps=24000)]
+
+
+def sum_of_roots(task):
+    f = [s for s in statement_formulas(task) if "=" in s][0]
+    return [sum(equation_roots(f))]
+
+
+def single_root(task):
+    roots = equation_roots(statement_formulas(task)[-1])
+    return roots[:1] if len(roots) == 1 else ["%d roots" % len(roots)]
+
+
+def parity(task):
+    text = plain(task["statement"])
+    odd = text.startswith("Нечётная")
+    period = int(re.search(r"периодом (\d+)", text).group(1))
+    a, v = map(int, re.search(r"f\((-?\d+)\)=(-?\d+)", text).groups())
+
+    if odd and (2 * a) % period == 0 and v != 0:
+        raise ValueError("an odd function with period %d has f(%d) = 0, not %d" % (period, a, v))
+
+    def f(t):
+        if (t - a) % period == 0:
+            return v
+        if (t + a) % period == 0:
+            return -v if odd else v
+        raise ValueError("f(%d) is not known" % t)
+    wanted = re.search(r"Найдите (.*)\.$", text.strip()).group(1)
+    terms = re.findall(r"([+-]?)f\((-?\d+)\)", wanted)
+    return [sum((-1 if s == "-" else 1) * f(int(t)) for s, t in terms)]
+
+
+def extremum(task):
+    f = mk.rhs(statement_formulas(task)[0])
+    d = sp.diff(f, X)
+    want_max = "максимума" in task["statement"]
+    points = [p for p in sp.solve(d, X) if p.is_real]
+    for p in points:
+        second = sp.diff(d, X).subs(X, p)
+        if (second < 0) == want_max and second != 0:
+            return [p]
+    raise ValueError("no such extremum")
+
+
+def trig_roots(task):
+    fs = statement_formulas(task)
+    eq = fs[0]
+    seg = mk.interval(fs[1])
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(eq, "="))
+    roots = [r for r in real_roots(lhs - rhs, float(seg.start) - 1e-9, float(seg.end) + 1e-9, steps=40000)
+             if float(seg.start) - 1e-7 <= r <= float(seg.end) + 1e-7]
+    if "Сколько корней" in task["statement"]:
+        return [len(roots)]
+    return [sp.Integer(round(math.degrees(roots[0])))]
+
+
+def system(task):
+    f = [s for s in statement_formulas(task) if s.startswith("SysUr(")][0]
+    y = sp.Symbol("y", real=True)
+    eqs = []
+    for e in mk.split_args(f[len("SysUr("):-1]):
+        lhs, rhs = mk.split_relation(e, "=")
+        loc = {"x": X, "y": y}
+        parse = lambda s: mk.parse_expr(mk.to_python(s).replace("xy", "x*y"), local_dict=loc,
+                                        transformations=mk.TRANSFORMS)
+        eqs.append(sp.Eq(parse(lhs), parse(rhs)))
+    return sorted((s[X], s[y]) for s in sp.solve(eqs, [X, y], dict=True))
+
+
+def percent(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if t.startswith("Цена товара"):
+        return [n[0] * (100 + n[1]) * (100 - n[2]) / 10000]
+    if t.startswith("В классе"):
+        return [100 * n[1] / n[0]]
+    if t.startswith("Вкладчик"):
+        return [n[0] * ((100 + n[1]) / sp.Integer(100)) ** 2]
+    if t.startswith("После снижения"):
+        return [n[1] * 100 / (100 - n[0])]
+    raise ValueError("unknown percent task")
+
+
+def motion(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if t.startswith("Из двух городов"):
+        return [n[0] / (n[1] + n[2])]
+    if t.startswith("Моторная лодка"):
+        s, dt, u = n[0], n[1], n[2]
+        v = sp.Symbol("v", positive=True)
+        sols = [r for r in sp.solve(sp.Eq(s / (v - u) - s / (v + u), dt), v) if r > u]
+        return sols
+    if t.startswith("Две трубы"):
+        together, first = n[0], n[1]
+        return [1 / (sp.Rational(1, 1) / together - sp.Rational(1, 1) / first)]
+    raise ValueError("unknown motion task")
+
+
+def right_triangle(task):
+    fs = statement_formulas(task)
+    known = dict(re.match(r"(\w+)=(\d+)$", f).groups() for f in fs if re.match(r"\w+=\d+$", f))
+    known = {k: sp.Integer(v) for k, v in known.items()}
+    t = task["statement"]
+    if "AH" in known:
+        return [known["AC"] ** 2 / known["AH"]]
+    if "AB" in known:
+        bc = sp.sqrt(known["AB"] ** 2 - known["AC"] ** 2)
+        return [known["AC"] * bc / 2]
+    ab = sp.sqrt(known["AC"] ** 2 + known["BC"] ** 2)
+    if "высоту" in t:
+        return [known["AC"] * known["BC"] / ab]
+    return [ab]
+
+
+def solids(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if "параллелепипеда" in t:
+        return [sp.sqrt(sum(k * k for k in n))]
+    if "конуса" in t and "объём" in t:
+        return [sp.Rational(1, 3) * n[0] ** 2 * n[1]]
+    if "куба" in t:
+        a = sp.Symbol("a", positive=True)
+        return sp.solve(sp.Eq(6 * (a + 1) ** 2 - 6 * a ** 2, n[1]), a)
+    raise ValueError("unknown solid")
+
+
+def revolution(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if "цилиндра" in t and "объём" in t:
+        r, h = n[0], n[1]
+        return [r * r * h]
+    if "полной поверхности цилиндра" in t:
+        r, h = n[0], n[1]
+        return [2 * r * h + 2 * r * r]
+    if "шара" in t:
+        return [sp.Rational(4, 3) * n[0] ** 3]
+    if "боковой поверхности конуса" in t:
+        r, h = n[0], n[1]
+        return [r * sp.sqrt(r * r + h * h)]
+    if "Образующая конуса" in t:
+        l, r = n[0], n[1]
+        return [sp.Rational(1, 3) * r * r * sp.sqrt(l * l - r * r)]
+    raise ValueError("unknown solid of revolution")
+
+
+SOLVERS = {
+    "B01/value": value,
+    "B02/roots_sum": sum_of_roots,
+    "B03/logeq": single_root,
+    "B04/parity": parity,
+    "B05/extremum": extremum,
+    "B06/trigroots": trig_roots,
+    "B07/system": system,
+    "B08/percent": percent,
+    "B08/motion": motion,
+    "B09/right_triangle": right_triangle,
+    "B10/solids": solids,
+    "B11/revolution": revolution,
+}
