@@ -131,7 +131,7 @@ def check_one(job):
         faults = faults_of(task, outcome)
     except Exception as e:  # a solver that cannot read the task is a fault too
         return key, seed, ["%s: %s" % (type(e).__name__, e)], ""
-    return key, seed, faults, task["statement"]
+    return key, seed, faults, task["statement"] + "|" + "|".join(sorted(a["text"] for a in task["answers"]))
 
 
 def main():
@@ -161,7 +161,7 @@ def main():
                 print("%s seed %d: %s" % (key, seed, f))
     if args.counts:
         for key in sorted(distinct):
-            print("%-22s %4d distinct statements in %d seeds" % (key, len(distinct[key]), args.seeds))
+            print("%-22s %4d distinct tasks in %d seeds" % (key, len(distinct[key]), args.seeds))
     print("check: %d grammars, %d tasks, %d faults" % (len(grammars), len(jobs), bad))
     if args.expect_faults:
         missed = sorted({family(g) for g in grammars} - faulty)

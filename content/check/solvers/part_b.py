@@ -154,8 +154,16 @@ def revolution(task):
     if "полной поверхности цилиндра" in t:
         r, h = n[0], n[1]
         return [2 * r * h + 2 * r * r]
-    if "шара" in t:
+    if "Радиус шара" in t and "объём" in t:
         return [sp.Rational(4, 3) * n[0] ** 3]
+    if "Радиус шара" in t:
+        return [4 * n[0] ** 2]
+    if "Объём шара" in t:
+        r = sp.Symbol("r", positive=True)
+        return sp.solve(sp.Eq(sp.Rational(4, 3) * r ** 3, n[0]), r)
+    if "поверхности шара" in t:
+        r = sp.Symbol("r", positive=True)
+        return sp.solve(sp.Eq(4 * r ** 2, n[0]), r)
     if "боковой поверхности конуса" in t:
         r, h = n[0], n[1]
         return [r * sp.sqrt(r * r + h * h)]
@@ -166,9 +174,13 @@ def revolution(task):
 
 
 SOLVERS = {
-    "B01/value": value,
+    "B01/value_log": value,
+    "B01/value_pow": value,
+    "B01/value_trig": value,
     "B02/roots_sum": sum_of_roots,
-    "B03/logeq": single_root,
+    "B03/logeq_def": single_root,
+    "B03/logeq_equal": single_root,
+    "B03/logeq_sum": single_root,
     "B04/parity": parity,
     "B05/extremum": extremum,
     "B06/trigroots": trig_roots,
@@ -177,5 +189,7 @@ SOLVERS = {
     "B08/motion": motion,
     "B09/right_triangle": right_triangle,
     "B10/solids": solids,
-    "B11/revolution": revolution,
+    "B11/cylinder": revolution,
+    "B11/cone": revolution,
+    "B11/sphere": revolution,
 }

@@ -48,22 +48,30 @@ def intervals(task):
 
 
 def pyramid(task):
+    """A regular quadrilateral pyramid SABCD or a cube, by coordinates."""
     t = plain(task["statement"])
-    n = [k for k in numbers(t)]
+    num = lambda pattern: sp.Integer(re.search(pattern, t).group(1))
     if "куба" in t:
-        edge = sp.Integer(re.search(r"равно (\d+)\*Sqrt\(3\)", t).group(1)) * sp.sqrt(3)
-        return [edge * sp.sqrt(3)]
-    side = re.search(r"сторона основания равна (\d+)(\*Sqrt\(2\))?", t)
-    if "45°" in t:
-        a = sp.Integer(side.group(1))
-        h = a * sp.sqrt(2) / 2  # the height equals half the diagonal
-        return [sp.nsimplify(h * sp.sqrt(2))]
+        if "середина ребра" in t:
+            a = num(r"равно (\d+)\.")
+            A, M = sp.Matrix([0, 0, 0]), sp.Matrix([a / 2, a, a])  # D=(0,a,0), C1=(a,a,a), D1=(0,a,a)
+            return [(M - A).dot(M - A)]
+        a = num(r"равно (\d+)\*Sqrt\(3\)") * sp.sqrt(3)
+        return [a * sp.sqrt(3)]
+    if "диагональ основания" in t:
+        half = num(r"диагональ основания равна (\d+)") / 2
+        if "равен 45°" in t:
+            return [half * sp.tan(sp.pi / 4)]
+        if "равен 60°" in t:
+            return [half / sp.cos(sp.pi / 3)]
+        if "высота равна" in t:
+            return [sp.Integer(round(math.degrees(math.atan(float(num(r"высота равна (\d+)") / half)))))]
+        return [sp.Integer(round(math.degrees(math.acos(float(half / num(r"боковое ребро равно (\d+)"))))))]
     if "боковое ребро пирамиды" in t:
-        a = sp.Integer(side.group(1)) * (sp.sqrt(2) if side.group(2) else 1)
-        h = sp.Integer(re.search(r"высота равна (\d+)", t).group(1))
-        return [sp.sqrt(h ** 2 + (a * sp.sqrt(2) / 2) ** 2)]
-    edge = sp.Integer(re.search(r"боковое ребро равно (\d+)", t).group(1))
-    h = sp.Integer(re.search(r"высота равна (\d+)", t).group(1))
+        side = num(r"сторона основания равна (\d+)\*Sqrt\(2\)") * sp.sqrt(2)
+        h = num(r"высота равна (\d+)")
+        return [sp.sqrt(h ** 2 + (side * sp.sqrt(2) / 2) ** 2)]
+    edge, h = num(r"боковое ребро равно (\d+)"), num(r"высота равна (\d+)")
     half = sp.sqrt(edge ** 2 - h ** 2)
     return [(2 * half) ** 2 / 2]
 
@@ -72,14 +80,38 @@ def count_roots(e, a):
     return len(real_roots(e - a, -40, 40, steps=16000))
 
 
+def integer_parameter(task, lhs):
+    """The smallest a without real roots, or the largest with two, by trying integers."""
+    a = sp.Symbol("a")
+    expr = mk.parse_expr(mk.to_python(mk.split_relation(
+        [s for s in statement_formulas(task) if "=" in s][0], "=")[0]), local_dict={"x": X, "a": a},
+        transformations=mk.TRANSFORMS)
+    count = lambda k: len(real_roots(expr.subs(a, k), -60, 60, steps=12000))
+    # the number of roots falls as a grows: search the integer where it changes
+    lo, hi = -100, 100
+    wanted = 0 if "не имеет" in task["statement"] else 2
+    good = (lambda k: count(k) == 0) if wanted == 0 else (lambda k: count(k) < 2)
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        lo, hi = (lo, mid) if good(mid) else (mid, hi)
+    return hi if wanted == 0 else lo
+
+
 def parameter(task):
     f = [s for s in statement_formulas(task) if "=" in s]
     lhs = mk.expr(mk.split_relation(f[0], "=")[0])
     if "ровно три" in task["statement"]:
-        want = lambda a: count_roots(lhs, a) == 3
-        cands = [sp.Rational(k, 4) for k in range(-8, 4 * 50)]
-        good = [a for a in cands if want(float(a))]
-        return good if len(good) == 1 else ["%d values" % len(good)]
+        # the count can change only at the values of the local extrema
+        f = real_function(lhs)
+        xs = [i / 100 for i in range(-4000, 4001)]
+        ys = [f(x) for x in xs]
+        crit = sorted({round(ys[i], 6) for i in range(1, len(ys) - 1)
+                       if (ys[i] - ys[i - 1]) * (ys[i + 1] - ys[i]) <= 0} | {0.0})
+        cands = crit + [(a + b) / 2 for a, b in zip(crit, crit[1:])] + [crit[0] - 1, crit[-1] + 1]
+        good = [a for a in cands if count_roots(lhs, a) == 3]
+        return [sp.nsimplify(good[0])] if len(good) == 1 else ["%d values" % len(good)]
+    if "целое значение" in task["statement"]:
+        return [integer_parameter(task, lhs)]
     # infinitely many solutions: the sum is constant on a segment
     fn = real_function(lhs)
     xs = [i / 50 for i in range(-2000, 2001)]
@@ -93,5 +125,9 @@ SOLVERS = {
     "C02/domain_trig": domain_trig,
     "C03/intervals": intervals,
     "C04/pyramid": pyramid,
-    "C05/parameter": parameter,
+    "C04/pyramid_angle": pyramid,
+    "C04/cube": pyramid,
+    "C05/abs": parameter,
+    "C05/distance": parameter,
+    "C05/quadratic": parameter,
 }
