@@ -432,7 +432,7 @@ private slots:
         QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
         TTestPanel& panel = trainer.Form.AnswerPanel();
         QVERIFY(!panel.EntryFields().empty());
-        QTest::keyClicks(panel.EntryFields()[0], QStringLiteral("-1"));
+        QTest::keyClicks(panel.EntryFields()[0], QStringLiteral("-1000")); // no task of the topic has this answer
         QTest::keyClick(panel.EntryFields()[0], Qt::Key_Return);
         const std::size_t topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
         QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
