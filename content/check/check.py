@@ -13,6 +13,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from multiprocessing import Pool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -122,13 +123,31 @@ def answer_shows(line, option):
     return False
 
 
+def render_faults(tool, task):
+    """Markup the formula view cannot lay out, in any text the learner sees."""
+    faults = []
+    with tempfile.TemporaryDirectory() as tmp:
+        texts = [task["statement"], task["solution"]] + [a["text"] for a in task["answers"]]
+        for i, text in enumerate(texts):
+            src = os.path.join(tmp, "text%d.txt" % i)
+            with open(src, "w", encoding="utf-8") as f:
+                f.write(text.replace("\r\n", "\n"))
+            out = subprocess.run([tool, "render", "--dump", "--out", os.path.join(tmp, "view.png"), src],
+                                 capture_output=True, text=True)
+            if out.returncode != 0:
+                faults.append("markup error %r in %r" % (out.stderr.strip(), text[:80]))
+    return faults
+
+
 def check_one(job):
-    tool, path, seed = job
+    tool, path, seed, render = job
     key = family(path)
     try:
         task = generate(tool, path, seed)
         outcome = SOLVERS[key](task)
         faults = faults_of(task, outcome)
+        if render:
+            faults += render_faults(tool, task)
     except Exception as e:  # a solver that cannot read the task is a fault too
         return key, seed, ["%s: %s" % (type(e).__name__, e)], ""
     return key, seed, faults, task["statement"] + "|" + "|".join(sorted(a["text"] for a in task["answers"]))
@@ -140,6 +159,8 @@ def main():
     ap.add_argument("--seeds", type=int, default=100)
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--subject", default=os.path.join(HERE, "..", "math"))
+    ap.add_argument("--render-seeds", type=int, default=5,
+                    help="lay out every text of the first seeds as the formula view does")
     ap.add_argument("--counts", action="store_true", help="also print the distinct tasks per grammar")
     ap.add_argument("--expect-faults", action="store_true",
                     help="succeed only if every grammar shows a fault (for planted mistakes)")
@@ -150,7 +171,7 @@ def main():
     if missing:
         print("no solver for: " + ", ".join(missing))
         return 1
-    jobs = [(args.tool, g, s) for g in grammars for s in range(1, args.seeds + 1)]
+    jobs = [(args.tool, g, s, s <= args.render_seeds) for g in grammars for s in range(1, args.seeds + 1)]
     bad, distinct, faulty = 0, {}, set()
     with Pool(args.jobs) as pool:
         for key, seed, faults, statement in pool.imap(check_one, jobs, chunksize=8):
