@@ -8,7 +8,7 @@ from sympy.parsing.sympy_parser import (convert_xor, implicit_multiplication,
 X = sp.Symbol("x", real=True)
 K = sp.Symbol("k", integer=True)
 TRANSFORMS = standard_transformations + (implicit_multiplication, convert_xor)
-SYMBOLS = {"x": X, "k": K, "pi": sp.pi, "oo": sp.oo, "E": sp.E}
+SYMBOLS = {"x": X, "k": K, "pi": sp.pi, "oo": sp.oo, "E": sp.E, "e": sp.E}
 
 
 def formulas(text):
@@ -137,7 +137,7 @@ def same(a, b):
 
 def interval(f):
     """RSkobki, SSkobki, SRSkobki, RSSkobki as a SymPy interval."""
-    m = re.match(r"(RSkobki|SSkobki|SRSkobki|RSSkobki)\((.*)\)$", f.replace(" ", ""))
+    m = re.match(r"(RSkobki|SSkobki|SRSkobki|RSSkobki)\((.*)\)$", f.replace(" ", "").replace("+ж", "ж"))
     if not m:
         raise ValueError("not an interval: " + f)
     lo, hi = (expr(a) for a in split_args(m.group(2)))

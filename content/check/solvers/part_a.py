@@ -96,7 +96,7 @@ def trig_equation(task):
         points = set()
         for sign in (["+", "-"] if series.startswith("ё") else [""]):
             e = mk.expr(sign + series.lstrip("ё"))
-            for k in range(-12, 13):
+            for k in range(-40, 41):
                 v = float(e.subs(mk.K, k))
                 if -4 * float(sp.pi) - 1e-9 <= v <= 4 * float(sp.pi) + 1e-9:
                     points.add(round(v, 9))
@@ -112,8 +112,38 @@ def value_range(task):
     return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
 
 
+def equation_root(task):
+    from .numeric import exact, real_roots
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[-1], "="))
+    roots = [exact(r) for r in real_roots(lhs - rhs, -30, 30, steps=12000)]
+    if len(roots) != 1:
+        raise ValueError("%d roots" % len(roots))
+    return by_value(task, roots[0])
+
+
+def domain(task):
+    f = mk.rhs(statement_formulas(task)[-1])
+    dom = sp.calculus.util.continuous_domain(f, X, sp.S.Reals)
+    return [mk.interval(o[0]) == dom for o in option_formulas(task)]
+
+
+def antiderivative(task):
+    f = mk.rhs(statement_formulas(task)[-1])
+    return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 for o in option_formulas(task)]
+
+
 SOLVERS = {
     "A01/powers": powers,
+    "A01/ratvalue": value_of_statement,
+    "A02/cuberoot": value_of_statement,
+    "A02/conjugate": value_of_statement,
+    "A03/logsum": value_of_statement,
+    "A05/reduction": value_of_statement,
+    "A06/composite": derivative,
+    "A07/expeq": equation_root,
+    "A08/domain": domain,
+    "A09/multiple_angle": trig_equation,
+    "A10/antiderivative": antiderivative,
     "A02/roots": value_of_statement,
     "A03/logpower": value_of_statement,
     "A03/logbase": value_of_statement,
