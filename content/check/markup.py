@@ -49,7 +49,7 @@ def _group(s, start):
 CALLS = {
     "log": lambda a: "log((%s),(%s))" % (a[1], a[0]),
     "Log": lambda a: "log((%s),(%s))" % (a[1], a[0]),
-    "SqrtPow": lambda a: "root((%s),(%s))" % (a[0], a[1]),
+    "SqrtPow": lambda a: "real_root((%s),(%s))" % (a[0], a[1]),
     "Sqrt": lambda a: "sqrt(%s)" % a[0],
     "Abs": lambda a: "Abs(%s)" % a[0],
     "PowFun": lambda a: "(%s(%s))**(%s)" % (a[0], a[2], a[1]),

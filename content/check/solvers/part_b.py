@@ -173,6 +173,42 @@ def revolution(task):
     raise ValueError("unknown solid of revolution")
 
 
+def segment_extreme(task):
+    fs = statement_formulas(task)
+    f, seg = mk.rhs(fs[0]), mk.interval(fs[1])
+    d = sp.diff(f, X)
+    points = [seg.start, seg.end] + [p for p in sp.solve(d, X) if p.is_real and seg.contains(p)]
+    values = [f.subs(X, p) for p in points]
+    return [max(values) if "наибольшее" in task["statement"] else min(values)]
+
+
+def tangent(task):
+    fs = statement_formulas(task)
+    f = mk.rhs(fs[0])
+    x0 = mk.expr(fs[1].split("=")[1])
+    k = sp.diff(f, X).subs(X, x0)
+    if "угловой коэффициент" in task["statement"]:
+        return [k]
+    return [(f.subs(X, x0) + k * (X - x0)).subs(X, 0)]
+
+
+def nearest_root(task):
+    f = statement_formulas(task)[0]
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(f, "="))
+    if "отрицательный" in task["statement"]:
+        roots = [r for r in real_roots(lhs - rhs, -2 * math.pi, -1e-9, steps=40000) if r < -1e-7]
+        return [sp.Integer(round(math.degrees(roots[-1])))]
+    roots = [r for r in real_roots(lhs - rhs, 1e-9, 2 * math.pi, steps=40000) if r > 1e-7]
+    return [sp.Integer(round(math.degrees(roots[0])))]
+
+
+def integer_solutions(task):
+    fs = statement_formulas(task)
+    from .part_a import solve_relation
+    solution, seg = solve_relation(fs[0]), mk.interval(fs[1])
+    return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
+
+
 SOLVERS = {
     "B01/value_log": value,
     "B01/value_pow": value,
@@ -183,6 +219,13 @@ SOLVERS = {
     "B03/logeq_sum": single_root,
     "B04/parity": parity,
     "B05/extremum": extremum,
+    "B05/maxvalue": segment_extreme,
+    "B05/tangent": tangent,
+    "B06/nearest_root": nearest_root,
+    "B07/intervals_count": integer_solutions,
+    "B07/squares": system,
+    "B02/substitution": single_root,
+    "B02/radical": single_root,
     "B06/trigroots": trig_roots,
     "B07/system": system,
     "B08/percent": percent,
