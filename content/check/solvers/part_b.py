@@ -209,6 +209,63 @@ def integer_solutions(task):
     return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
 
 
+def mixture(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if t.startswith("Смешали"):
+        m1, p1, m2, p2 = n[:4]
+        return [(m1 * p1 + m2 * p2) / (m1 + m2)]
+    if t.startswith("К "):
+        m, p, w = n[:3]
+        return [m * p / (m + w)]
+    total, p1, p2, target = n[:4]
+    x = sp.Symbol("x")
+    return sp.solve(sp.Eq(p1 * x + p2 * (total - x), target * total), x)
+
+
+def plane(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if "равнобедренном" in t and "основание равно" in t:
+        side, base = n[0], n[1]
+        return [sp.sqrt(side ** 2 - (base / 2) ** 2)]
+    if "равнобедренном" in t:
+        side, h = n[0], n[1]
+        return [sp.sqrt(side ** 2 - h ** 2) * h]
+    if "ромба" in t:
+        return [sp.sqrt((n[0] / 2) ** 2 + (n[1] / 2) ** 2)]
+    if "трапеции" in t:
+        b, B, side = n[:3]
+        h = sp.sqrt(side ** 2 - ((B - b) / 2) ** 2)
+        return [(b + B) / 2 * h]
+    if "Центральный угол" in t:
+        return [n[0] / 2]
+    if "Вписанный угол" in t:
+        return [2 * n[0]]
+    if "Хорда" in t:
+        return [sp.sqrt((n[0] / 2) ** 2 + n[1] ** 2)]
+    raise ValueError("unknown figure")
+
+
+def solid(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if "площадь его поверхности" in t:
+        a, b, c = n[:3]
+        return [2 * (a * b + b * c + a * c)]
+    if "пирамиды" in t:
+        a, h = n[:2]
+        return [sp.Rational(1, 3) * a * a * h]
+    if "призмы" in t:
+        a, b, h = n[:3]
+        return [a * b / 2 * h]
+    if "объём куба" in t:
+        return [n[0] ** 3]
+    if "поверхности куба" in t:
+        return [n[0] ** 2]
+    raise ValueError("unknown solid")
+
+
 SOLVERS = {
     "B01/value_log": value,
     "B01/value_pow": value,
@@ -230,6 +287,10 @@ SOLVERS = {
     "B07/system": system,
     "B08/percent": percent,
     "B08/motion": motion,
+    "B08/mixture": mixture,
+    "B09/isosceles": plane,
+    "B09/circle": plane,
+    "B10/prism": solid,
     "B09/right_triangle": right_triangle,
     "B10/solids": solids,
     "B11/cylinder": revolution,
