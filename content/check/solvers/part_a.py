@@ -132,6 +132,28 @@ def antiderivative(task):
     return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 for o in option_formulas(task)]
 
 
+def double_angle(task):
+    fs = statement_formulas(task)
+    given = [f for f in fs if "=" in f][0]
+    value = mk.expr(given.split("=")[1])
+    s2 = value ** 2 if given.startswith("sin") else 1 - value ** 2
+    if fs[0].startswith("cos"):
+        return by_value(task, 1 - 2 * s2)
+    # sin 2a in the first quarter: both factors positive
+    return by_value(task, 2 * sp.sqrt(s2) * sp.sqrt(1 - s2))
+
+
+def root_choice(task):
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[-1], "="))
+    return [sp.simplify((lhs - rhs).subs(X, mk.expr(o[0]))) == 0 for o in option_formulas(task)]
+
+
+def function_range(task):
+    f = mk.rhs(statement_formulas(task)[-1])
+    r = sp.calculus.util.function_range(f.rewrite(sp.exp), X, sp.S.Reals)  # 5**x alone gives EmptySet
+    return [mk.interval(o[0]) == r for o in option_formulas(task)]
+
+
 SOLVERS = {
     "A01/powers": powers,
     "A01/ratvalue": value_of_statement,
@@ -139,6 +161,9 @@ SOLVERS = {
     "A02/conjugate": value_of_statement,
     "A03/logsum": value_of_statement,
     "A05/reduction": value_of_statement,
+    "A05/double_angle": double_angle,
+    "A09/root_choice": root_choice,
+    "A10/range_other": function_range,
     "A06/composite": derivative,
     "A07/expeq": equation_root,
     "A08/domain": domain,

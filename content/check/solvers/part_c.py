@@ -120,8 +120,59 @@ def parameter(task):
     return [sp.nsimplify(best)] if vals.count(best) > 10 else ["no segment"]
 
 
+def extremum_study(task):
+    f = mk.rhs(statement_formulas(task)[0])
+    d = sp.diff(f, X)
+    kinds = {}
+    for p in sp.solve(d, X):
+        second = sp.diff(d, X).subs(X, p)
+        kinds["max" if second < 0 else "min"] = f.subs(X, p)
+    t = task["statement"]
+    if "сумму" in t:
+        return [kinds["max"] + kinds["min"]]
+    return [kinds["max"] if "максимума." in t else kinds["min"]]
+
+
+def integer_count(task):
+    """Integers that satisfy the inequality, tried one by one where it is defined."""
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
+    f = real_function(lhs - rhs)
+    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
+    if hits and (hits[0] == -300 or hits[-1] == 300):
+        raise ValueError("the integer solutions do not end")
+    return [len(hits)]
+
+
+def integer_answer(task):
+    """Count, sum or greatest of the integer solutions, tried one by one."""
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
+    f = real_function(lhs - rhs)
+    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
+    t = task["statement"]
+    if "сумму" in t:
+        return [sum(hits)]
+    if "наибольшее" in t:
+        return [max(hits)]
+    return [len(hits)]
+
+
+def product_roots(task):
+    """Roots of a product: one factor zero, the other defined."""
+    lhs = mk.split_relation(statement_formulas(task)[0], "=")[0]
+    a, b = (mk.expr(f) for f in mk.split_args(lhs.replace(")*", "),", 1)))
+    fa, fb = real_function(a), real_function(b)
+    found = [r for r in real_roots(a, -60, 60, 24000) if fb(r) is not None]
+    found += [r for r in real_roots(b, -60, 60, 24000) if fa(r) is not None]
+    found.sort()
+    return [len([r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6])]
+
+
 SOLVERS = {
     "C01/trig_equation": trig_equation,
+    "C01/extremum_study": extremum_study,
+    "C03/log_sum": integer_count,
+    "C03/exp_substitution": integer_answer,
+    "C02/domain_poly": product_roots,
     "C02/domain_trig": domain_trig,
     "C03/intervals": intervals,
     "C04/pyramid": pyramid,
