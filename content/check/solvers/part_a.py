@@ -11,8 +11,8 @@ ALPHA = sp.Symbol("alpha")
 
 
 def powers(task):
-    f = statement_formulas(task)[-1]
-    letter = re.search(r"[a-z]", f).group()
+    f = [s for s in statement_formulas(task) if ">" not in s][-1]
+    letter = re.search(r"(?<![A-Za-z])[a-z](?![A-Za-z(])", f).group()  # a lone letter, not a keyword
     a = sp.Symbol(letter, positive=True)
     value = sp.powsimp(mk.parse_expr(mk.to_python(f), local_dict={letter: a}, transformations=mk.TRANSFORMS))
     return by_value(task, value, lambda o: sp.powsimp(
@@ -154,9 +154,45 @@ def function_range(task):
     return [mk.interval(o[0]) == r for o in option_formulas(task)]
 
 
+def numeric_inequality(task):
+    """Compare each option with the inequality point by point where it is defined."""
+    from .numeric import real_function
+    f = statement_formulas(task)[-1]
+    for sign in ("т", "у", ">", "<"):
+        parts = mk.split_relation(f, sign)
+        if len(parts) == 2:
+            break
+    left, right = (real_function(mk.expr(p)) for p in parts)
+    compare = {"т": lambda a, b, e: a >= b - e, "у": lambda a, b, e: a <= b + e,
+               ">": lambda a, b, e: a > b + e, "<": lambda a, b, e: a < b - e}[sign]
+
+    def truth(p):
+        a, b = left(p), right(p)
+        if a is None or b is None:
+            return False
+        # tiny powers compare by their ratio, not by their difference
+        return compare(a, b, 1e-9 * max(abs(a), abs(b)))
+    flags = []
+    for o in option_formulas(task):
+        iv = mk.interval(o[0])
+        ends = [float(e) for e in (iv.start, iv.end) if e.is_finite]
+        points = [i / 20 for i in range(-600, 601) if all(abs(i / 20 - e) > 1e-6 for e in ends)] + ends
+        ok = True
+        for p in points:
+            if truth(p) != bool(iv.contains(p)):
+                ok = False
+                break
+        flags.append(ok)
+    return flags
+
+
 SOLVERS = {
     "A01/powers": powers,
     "A01/ratvalue": value_of_statement,
+    "A01/rootform": powers,
+    "A07/expineq_linear": numeric_inequality,
+    "A08/log_both_sides": numeric_inequality,
+    "A06/value_at_point": derivative,
     "A02/cuberoot": value_of_statement,
     "A02/conjugate": value_of_statement,
     "A03/logsum": value_of_statement,
