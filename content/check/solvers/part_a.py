@@ -29,6 +29,8 @@ def graph_function(task):
     kind, coef = int(args[5]), [sp.nsimplify(a) for a in args[7:]]
     if kind == 4:
         return coef[0] * X**2 + coef[1] * X + coef[2]
+    if kind == 5:
+        return coef[0] * X**3 + coef[1] * X**2 + coef[2] * X + coef[3]
     if kind == 9:
         return coef[0] ** (coef[1] * X)
     if kind == 10:
@@ -186,6 +188,18 @@ def numeric_inequality(task):
     return flags
 
 
+def graph_monotonic(task):
+    d = sp.diff(graph_function(task), X)
+    falling = "убывает" in task["statement"]
+    flags = []
+    for o in option_formulas(task):
+        iv = mk.interval(o[0])
+        a, b = float(iv.start), float(iv.end)
+        slopes = [float(d.subs(X, a + (b - a) * i / 200)) for i in range(1, 200)]
+        flags.append(all(v < 0 for v in slopes) if falling else all(v > 0 for v in slopes))
+    return flags
+
+
 SOLVERS = {
     "A01/powers": powers,
     "A01/ratvalue": value_of_statement,
@@ -210,6 +224,7 @@ SOLVERS = {
     "A03/logbase": value_of_statement,
     "A04/parabola": graph,
     "A04/explog": graph,
+    "A04/monotonic_graph": graph_monotonic,
     "A05/trig": trig,
     "A06/derivative": derivative,
     "A07/expineq": inequality,

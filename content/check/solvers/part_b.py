@@ -209,6 +209,18 @@ def integer_solutions(task):
     return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
 
 
+def lateral(task):
+    t = plain(task["statement"])
+    n = numbers(t)
+    if "призмы" in t:
+        sides = 3 if "треугольной" in t else 4 if "четырёхугольной" in t else 6
+        return [sides * n[0] * n[1]]
+    if "апофема" in t:
+        return [2 * n[0] * n[1]]
+    a, h = n[0], n[1]
+    return [2 * a * sp.sqrt(h ** 2 + (a / 2) ** 2)]
+
+
 def mixture(task):
     t = plain(task["statement"])
     n = numbers(t)
@@ -266,6 +278,32 @@ def solid(task):
     raise ValueError("unknown solid")
 
 
+def defined_by_formula(task):
+    """f odd/even with a formula for x > 0, or periodic with a formula on [0, T)."""
+    fs = statement_formulas(task)
+    f = mk.rhs([s for s in fs if s.startswith("f(x)=")][0])
+    t = plain(task["statement"])
+    if t.startswith("Периодическая"):
+        period = int(re.search(r"периодом (\d+)", t).group(1))
+        k = int(re.search(r"Найдите f\((-?\d+)\)", t).group(1))
+        return [f.subs(X, k % period)]
+    odd = t.startswith("Нечётная")
+
+    def value(v):
+        return f.subs(X, v) if v > 0 else (-f.subs(X, -v) if odd else f.subs(X, -v))
+    wanted = re.search(r"Найдите (.*)\.$", t.strip()).group(1)
+    return [sum(value(int(a)) for a in re.findall(r"f\((-?\d+)\)", wanted))]
+
+
+def roots_sum_degrees(task):
+    fs = statement_formulas(task)
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(fs[0], "="))
+    seg = mk.interval(fs[1])
+    roots = [r for r in real_roots(lhs - rhs, float(seg.start) - 1e-9, float(seg.end) + 1e-9, steps=40000)
+             if float(seg.start) - 1e-7 <= r <= float(seg.end) + 1e-7]
+    return [sp.Integer(round(sum(math.degrees(r) for r in roots)))]
+
+
 SOLVERS = {
     "B01/value_log": value,
     "B01/value_pow": value,
@@ -275,10 +313,14 @@ SOLVERS = {
     "B03/logeq_equal": single_root,
     "B03/logeq_sum": single_root,
     "B04/parity": parity,
+    "B04/parity_formula": defined_by_formula,
+    "B04/period_formula": defined_by_formula,
     "B05/extremum": extremum,
     "B05/maxvalue": segment_extreme,
     "B05/tangent": tangent,
     "B06/nearest_root": nearest_root,
+    "B06/roots_sum": roots_sum_degrees,
+    "B10/lateral": lateral,
     "B07/intervals_count": integer_solutions,
     "B07/squares": system,
     "B02/substitution": single_root,

@@ -170,6 +170,7 @@ def product_roots(task):
 SOLVERS = {
     "C01/trig_equation": trig_equation,
     "C01/extremum_study": extremum_study,
+    "C01/cos_equation": trig_equation,
     "C03/log_sum": integer_count,
     "C03/exp_substitution": integer_answer,
     "C02/domain_poly": product_roots,
