@@ -167,6 +167,16 @@ def product_roots(task):
     return [len([r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6])]
 
 
+def fraction_roots(task):
+    """Zeros of the numerator where the denominator is defined and not zero."""
+    fs = statement_formulas(task)
+    lhs = mk.split_relation(fs[0], "=")[0]
+    num, den = (mk.expr(p) for p in mk.split_relation(lhs, "/"))
+    g = real_function(den)
+    roots = [r for r in roots_on(num, mk.interval(fs[1])) if g(r) is not None and abs(g(r)) > 1e-9]
+    return [len(roots)]
+
+
 SOLVERS = {
     "C01/trig_equation": trig_equation,
     "C01/extremum_study": extremum_study,
@@ -174,6 +184,7 @@ SOLVERS = {
     "C03/log_sum": integer_count,
     "C03/exp_substitution": integer_answer,
     "C02/domain_poly": product_roots,
+    "C02/fraction_trig": fraction_roots,
     "C02/domain_trig": domain_trig,
     "C03/intervals": intervals,
     "C04/pyramid": pyramid,
