@@ -374,23 +374,25 @@ private slots:
 
     void missingGrammarFileNamedEachTime() {
         TTrainer trainer;
-        QVERIFY(QFile::remove(QStringLiteral("Gra/B01/percent.gra")));
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        // Every grammar of the topic is gone, whichever one the topic picks.
+        QDir topic(QStringLiteral("Gra/B03"));
+        for (const QString& name : topic.entryList(QDir::Files)) QVERIFY(topic.remove(name));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
         trainer.NewTask();
         QVERIFY2(Messages.size() == 2, qPrintable(Shown()));
         for (const TMessage& message : Messages) {
-            QCOMPARE(message.Text, QStringLiteral("Не найден файл: Gra\\B01\\percent.gra"));
+            QVERIFY2(message.Text.startsWith(QStringLiteral("Не найден файл: Gra\\B03\\")), qPrintable(message.Text));
             QCOMPARE(message.Caption, QStringLiteral("Ошибка !"));
         }
         QVERIFY(!trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
     void grammarPathNamingAFolder() {
-        EditCatalogue(QStringLiteral("gra: Gra\\B01\\percent.gra"), QStringLiteral("gra: Gra\\B01\\"));
+        KeepOnlyGrammar(QStringLiteral("B08"), QStringLiteral("Gra\\B08\\"));
         TTrainer trainer;
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B08")));
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
-        QCOMPARE(Messages[0].Text, QStringLiteral("Не найден файл: Gra\\B01\\"));
+        QCOMPARE(Messages[0].Text, QStringLiteral("Не найден файл: Gra\\B08\\"));
     }
 
     // The catalogue lets a branch name no help file; its help path is then
@@ -440,11 +442,12 @@ private slots:
         QFETCH(bool, raw);
         QFETCH(QString, message);
         const std::string file = raw ? source.toStdString() : EncipherSource(TCrypt(), source.toStdString());
+        KeepOnlyGrammar(QStringLiteral("B08"), QStringLiteral("Gra\\B08\\percent.gra"));
         TTrainer trainer;
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B08")));
         auto* answer = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"));
         QVERIFY(answer->isEnabled());
-        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QFile grammar(QStringLiteral("Gra/B08/percent.gra"));
         QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
         grammar.write(file.data(), static_cast<qint64>(file.size()));
         grammar.close();
@@ -478,9 +481,10 @@ private slots:
         QFETCH(QByteArray, source);
         QFETCH(QString, message);
         const std::string file = EncipherSource(TCrypt(), source.toStdString());
+        KeepOnlyGrammar(QStringLiteral("B08"), QStringLiteral("Gra\\B08\\percent.gra"));
         TTrainer trainer;
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
-        QFile grammar(QStringLiteral("Gra/B01/percent.gra"));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B08")));
+        QFile grammar(QStringLiteral("Gra/B08/percent.gra"));
         QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
         grammar.write(file.data(), static_cast<qint64>(file.size()));
         grammar.close();
@@ -593,7 +597,7 @@ private slots:
         QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
         TTestPanel& panel = trainer.Form.AnswerPanel();
         QVERIFY(!panel.EntryFields().empty());
-        QTest::keyClicks(panel.EntryFields()[0], QStringLiteral("-1"));
+        QTest::keyClicks(panel.EntryFields()[0], QStringLiteral("-1000")); // no task of the topic has this answer
         QTest::keyClick(panel.EntryFields()[0], Qt::Key_Return);
         const std::size_t topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
         QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);

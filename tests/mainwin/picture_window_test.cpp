@@ -37,8 +37,9 @@ private slots:
     // The right-triangle task shows its figure; a click opens it at its
     // natural size and the next task closes it.
     void clickOnShippedPictureAndNewTask() {
+        KeepOnlyGrammar(QStringLiteral("B09"), QStringLiteral("Gra\\B09\\right_triangle.gra"));
         TTrainer trainer;
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B04")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B09")));
         QWidget* area = trainer.Form.TaskView()->PictureArea();
         const QPoint hand = FindHand(area);
         QVERIFY2(hand.x() >= 0, "no picture under the pointer anywhere in the statement");

@@ -101,7 +101,7 @@ private slots:
         QTemporaryDir dir;
         fake->PdfFile = dir.filePath(QStringLiteral("task.pdf"));
         ui::SetOfferSink([](const QString&, const QString&) { return true; });
-        QVERIFY(trainer.ChooseTopic(QStringLiteral("B04")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B09")));
         Choose(trainer, {true, true, true}, TSelectPartForPrintForm::PdfChosen);
         trainer.Form.PrintViews();
         QCOMPARE(Messages.size(), std::size_t(1));

@@ -39,6 +39,11 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> DataDirs;
 };
 
+// Gives the topic of code one grammar in both trees of the catalogue in the
+// working directory: its "gra:" lines (those of Gra\<code>\) become one
+// line naming kept.
+void KeepOnlyGrammar(const QString& code, const QString& kept);
+
 // The trainer's windows, created in the program's order, with the deferred
 // start-up run.
 struct TTrainer {

@@ -1,0 +1,196 @@
+"""Part C: the final answer of a written solution."""
+import math
+import re
+
+import sympy as sp
+
+import markup as mk
+
+from .common import X, numbers, plain, statement_formulas
+from .numeric import real_function, real_roots
+
+
+def roots_on(e, seg, steps=60000):
+    lo, hi = float(seg.start), float(seg.end)
+    return [r for r in real_roots(e, lo - 1e-9, hi + 1e-9, steps) if lo - 1e-7 <= r <= hi + 1e-7]
+
+
+def trig_equation(task):
+    fs = statement_formulas(task)
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(fs[0], "="))
+    roots = roots_on(lhs - rhs, mk.interval(fs[1]))
+    return [len(roots), sp.Integer(round(math.degrees(roots[-1])))]
+
+
+def domain_trig(task):
+    fs = statement_formulas(task)
+    lhs = mk.split_relation(fs[0], "=")[0]
+    factors = mk.split_args(lhs.replace(")*", "),", 1))
+    a, b = (mk.expr(f) for f in factors)
+    seg = mk.interval(fs[1])
+    # a root makes one factor zero while the other is defined
+    from .numeric import real_function
+    fa, fb = real_function(a), real_function(b)
+    found = [r for r in roots_on(a, seg) if fb(r) is not None]
+    found += [r for r in roots_on(b, seg) if fa(r) is not None]
+    found = sorted(found)
+    distinct = [r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6]
+    return [len(distinct)]
+
+
+def intervals(task):
+    fs = statement_formulas(task)
+    ineq, seg = fs[0], mk.interval(fs[1])
+    from .part_a import solve_relation
+    solution = solve_relation(ineq)
+    ints = [n for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true]
+    return [len(ints), max(ints)]
+
+
+def pyramid(task):
+    """A regular quadrilateral pyramid SABCD or a cube, by coordinates."""
+    t = plain(task["statement"])
+    num = lambda pattern: sp.Integer(re.search(pattern, t).group(1))
+    if "куба" in t:
+        if "середина ребра" in t:
+            a = num(r"равно (\d+)\.")
+            A, M = sp.Matrix([0, 0, 0]), sp.Matrix([a / 2, a, a])  # D=(0,a,0), C1=(a,a,a), D1=(0,a,a)
+            return [(M - A).dot(M - A)]
+        a = num(r"равно (\d+)\*Sqrt\(3\)") * sp.sqrt(3)
+        return [a * sp.sqrt(3)]
+    if "диагональ основания" in t:
+        half = num(r"диагональ основания равна (\d+)") / 2
+        if "равен 45°" in t:
+            return [half * sp.tan(sp.pi / 4)]
+        if "равен 60°" in t:
+            return [half / sp.cos(sp.pi / 3)]
+        if "высота равна" in t:
+            return [sp.Integer(round(math.degrees(math.atan(float(num(r"высота равна (\d+)") / half)))))]
+        return [sp.Integer(round(math.degrees(math.acos(float(half / num(r"боковое ребро равно (\d+)"))))))]
+    if "боковое ребро пирамиды" in t:
+        side = num(r"сторона основания равна (\d+)\*Sqrt\(2\)") * sp.sqrt(2)
+        h = num(r"высота равна (\d+)")
+        return [sp.sqrt(h ** 2 + (side * sp.sqrt(2) / 2) ** 2)]
+    edge, h = num(r"боковое ребро равно (\d+)"), num(r"высота равна (\d+)")
+    half = sp.sqrt(edge ** 2 - h ** 2)
+    return [(2 * half) ** 2 / 2]
+
+
+def count_roots(e, a):
+    return len(real_roots(e - a, -40, 40, steps=16000))
+
+
+def integer_parameter(task, lhs):
+    """The smallest a without real roots, or the largest with two, by trying integers."""
+    a = sp.Symbol("a")
+    expr = mk.parse_expr(mk.to_python(mk.split_relation(
+        [s for s in statement_formulas(task) if "=" in s][0], "=")[0]), local_dict={"x": X, "a": a},
+        transformations=mk.TRANSFORMS)
+    count = lambda k: len(real_roots(expr.subs(a, k), -60, 60, steps=12000))
+    # the number of roots falls as a grows: search the integer where it changes
+    lo, hi = -100, 100
+    wanted = 0 if "не имеет" in task["statement"] else 2
+    good = (lambda k: count(k) == 0) if wanted == 0 else (lambda k: count(k) < 2)
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        lo, hi = (lo, mid) if good(mid) else (mid, hi)
+    return hi if wanted == 0 else lo
+
+
+def parameter(task):
+    f = [s for s in statement_formulas(task) if "=" in s]
+    lhs = mk.expr(mk.split_relation(f[0], "=")[0])
+    if "ровно три" in task["statement"]:
+        # the count can change only at the values of the local extrema
+        f = real_function(lhs)
+        xs = [i / 100 for i in range(-4000, 4001)]
+        ys = [f(x) for x in xs]
+        crit = sorted({round(ys[i], 6) for i in range(1, len(ys) - 1)
+                       if (ys[i] - ys[i - 1]) * (ys[i + 1] - ys[i]) <= 0} | {0.0})
+        cands = crit + [(a + b) / 2 for a, b in zip(crit, crit[1:])] + [crit[0] - 1, crit[-1] + 1]
+        good = [a for a in cands if count_roots(lhs, a) == 3]
+        return [sp.nsimplify(good[0])] if len(good) == 1 else ["%d values" % len(good)]
+    if "целое значение" in task["statement"]:
+        return [integer_parameter(task, lhs)]
+    # infinitely many solutions: the sum is constant on a segment
+    fn = real_function(lhs)
+    xs = [i / 50 for i in range(-2000, 2001)]
+    vals = [round(fn(x), 9) for x in xs]
+    best = max(set(vals), key=vals.count)
+    return [sp.nsimplify(best)] if vals.count(best) > 10 else ["no segment"]
+
+
+def extremum_study(task):
+    f = mk.rhs(statement_formulas(task)[0])
+    d = sp.diff(f, X)
+    kinds = {}
+    for p in sp.solve(d, X):
+        second = sp.diff(d, X).subs(X, p)
+        kinds["max" if second < 0 else "min"] = f.subs(X, p)
+    t = task["statement"]
+    if "сумму" in t:
+        return [kinds["max"] + kinds["min"]]
+    return [kinds["max"] if "максимума." in t else kinds["min"]]
+
+
+def integer_count(task):
+    """Integers that satisfy the inequality, tried one by one where it is defined."""
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
+    f = real_function(lhs - rhs)
+    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
+    if hits and (hits[0] == -300 or hits[-1] == 300):
+        raise ValueError("the integer solutions do not end")
+    return [len(hits)]
+
+
+def integer_answer(task):
+    """Count, sum or greatest of the integer solutions, tried one by one."""
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
+    f = real_function(lhs - rhs)
+    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
+    t = task["statement"]
+    if "сумму" in t:
+        return [sum(hits)]
+    if "наибольшее" in t:
+        return [max(hits)]
+    return [len(hits)]
+
+
+def product_roots(task):
+    """Roots of a product: one factor zero, the other defined."""
+    lhs = mk.split_relation(statement_formulas(task)[0], "=")[0]
+    a, b = (mk.expr(f) for f in mk.split_args(lhs.replace(")*", "),", 1)))
+    fa, fb = real_function(a), real_function(b)
+    found = [r for r in real_roots(a, -60, 60, 24000) if fb(r) is not None]
+    found += [r for r in real_roots(b, -60, 60, 24000) if fa(r) is not None]
+    found.sort()
+    return [len([r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6])]
+
+
+def fraction_roots(task):
+    """Zeros of the numerator where the denominator is defined and not zero."""
+    fs = statement_formulas(task)
+    lhs = mk.split_relation(fs[0], "=")[0]
+    num, den = (mk.expr(p) for p in mk.split_relation(lhs, "/"))
+    g = real_function(den)
+    roots = [r for r in roots_on(num, mk.interval(fs[1])) if g(r) is not None and abs(g(r)) > 1e-9]
+    return [len(roots)]
+
+
+SOLVERS = {
+    "C01/trig_equation": trig_equation,
+    "C01/extremum_study": extremum_study,
+    "C01/cos_equation": trig_equation,
+    "C03/log_sum": integer_count,
+    "C03/exp_substitution": integer_answer,
+    "C02/domain_poly": product_roots,
+    "C02/fraction_trig": fraction_roots,
+    "C02/domain_trig": domain_trig,
+    "C03/intervals": intervals,
+    "C04/pyramid": pyramid,
+    "C04/pyramid_angle": pyramid,
+    "C04/cube": pyramid,
+    "C05/abs": parameter,
+    "C05/distance": parameter,
+    "C05/quadratic": parameter,
+}
