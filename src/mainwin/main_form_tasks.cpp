@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QProgressBar>
 #include <QUrl>
 
 namespace {
@@ -119,8 +120,13 @@ void TMainForm::StopWorker() {
     if (!Worker) return;
     Worker->requestInterruption();
     while (!Worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // What it posted is applied before its gauge goes, so none of it shows
+    // the gauge again later.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     Worker.reset();
     WorkerOwnsViews = false;
+    Gauge->hide();
+    LabelStatus->show();
 }
 
 void TMainForm::SetNewTaskEnabled(bool on) {
