@@ -123,6 +123,8 @@ void TMainForm::StopWorker() {
     // What it posted is applied before its gauge goes, so none of it shows
     // the gauge again later.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The next worker lays out a help this one took on but did not show.
+    if (Worker->HelpLeftUnshown()) ShownHelp_ = platform::Cp("Нет");
     Worker.reset();
     WorkerOwnsViews = false;
     Gauge->hide();
