@@ -8,6 +8,7 @@
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
 #include "platform/error.h"
@@ -116,6 +117,8 @@ void TMainForm::EnterExamMode() {
     Toolbar->RestorePictures();
     if (ExamMode()) return;
     StopWorker();
+    // As a new task does, each mode change and exam task closes the picture.
+    FormForPicture->hide();
     TabControl1->setCurrentIndex(0);
     ShowTab();
     TabControl1->SetExamTabs(true);
@@ -159,6 +162,7 @@ void TMainForm::LeaveExamMode() {
     if (!ExamMode() || !ConfirmLeavingExam()) return;
     Toolbar->SetExamMode(false);
     ShowExamControls(false);
+    FormForPicture->hide();
     Exam_.Leave();
     SetNewTaskEnabled(false);
     EnableAnswering(false);
@@ -176,6 +180,7 @@ void TMainForm::ExamVerdict(const std::string& verdictWord) {
 
 void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
+    FormForPicture->hide();
     ShowStatement(task.Text);
     AnswerPanel_->SetTask(task.Answers, task.Kind);
     MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
