@@ -106,13 +106,16 @@ void TMainForm::StartWorker() {
 
 bool TMainForm::WorkerRunning() const { return Worker && !Worker->isFinished(); }
 
-// The worker's steps wait for this thread, so the loop serves them.
+// The worker's steps wait for this thread, so the loop serves them; a
+// worker that a timer starts meanwhile is waited for in turn.
 void TMainForm::WaitForWorker() {
-    if (!Worker) return;
-    QEventLoop loop;
-    connect(Worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    if (!Worker->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    Worker->wait();
+    while (Worker && !Worker->isFinished()) {
+        QEventLoop loop;
+        connect(Worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        connect(Worker.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (!Worker->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (Worker) Worker->wait();
 }
 
 // Asked to stop, the worker ends at its next step; only that step is served.

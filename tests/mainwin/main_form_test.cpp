@@ -255,6 +255,20 @@ private slots:
         QVERIFY2(Messages.empty(), qPrintable(Shown()));
     }
 
+    // A timer that starts a new task while the window waits for the worker
+    // (as printing does): the wait serves the new worker too, instead of
+    // blocking the hand-overs it waits for.
+    void waitCoversAWorkerStartedMeanwhile() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("C01")));
+        trainer.Form.NewTask(); // the worker is left running
+        QTimer::singleShot(0, &trainer.Form, [&trainer] { trainer.Form.NewTask(); });
+        trainer.Form.WaitForWorker();
+        QVERIFY(!trainer.Form.WorkerRunning());
+        QCOMPARE(trainer.Form.SolutionView()->GetText(), trainer.Form.Engine().Section(1));
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+    }
+
     void switchingTabs() {
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
