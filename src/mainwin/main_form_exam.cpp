@@ -117,6 +117,8 @@ void TMainForm::EnterExamMode() {
     Toolbar->RestorePictures();
     if (ExamMode()) return;
     StopWorker();
+    // As a new task does, each mode change and exam task closes the picture.
+    FormForPicture->hide();
     TabControl1->setCurrentIndex(0);
     ShowTab();
     TabControl1->SetExamTabs(true);
@@ -163,6 +165,7 @@ void TMainForm::LeaveExamMode() {
     Toolbar->SetExamMode(false);
     ShowExamControls(false);
     StatusScore->show();
+    FormForPicture->hide();
     Exam_.Leave();
     SetNewTaskEnabled(false);
     EnableAnswering(false);
@@ -180,6 +183,7 @@ void TMainForm::ExamVerdict(const std::string& verdictWord) {
 
 void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
+    FormForPicture->hide();
     ShowStatement(task.Text);
     AnswerPanel_->SetTask(task.Answers, task.Kind);
     OrderAnswerTabs();

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QProgressBar>
 #include <QUrl>
 
 namespace {
@@ -109,13 +110,16 @@ void TMainForm::StartWorker() {
 
 bool TMainForm::WorkerRunning() const { return Worker && !Worker->isFinished(); }
 
-// The worker's steps wait for this thread, so the loop serves them.
+// The worker's steps wait for this thread, so the loop serves them; a
+// worker that a timer starts meanwhile is waited for in turn.
 void TMainForm::WaitForWorker() {
-    if (!Worker) return;
-    QEventLoop loop;
-    connect(Worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    if (!Worker->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    Worker->wait();
+    while (Worker && !Worker->isFinished()) {
+        QEventLoop loop;
+        connect(Worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        connect(Worker.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (!Worker->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (Worker) Worker->wait();
 }
 
 // Asked to stop, the worker ends at its next step; only that step is served.
@@ -123,8 +127,15 @@ void TMainForm::StopWorker() {
     if (!Worker) return;
     Worker->requestInterruption();
     while (!Worker->wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // What it posted is applied before its gauge goes, so none of it shows
+    // the gauge again later.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The next worker lays out a help this one took on but did not show.
+    if (Worker->HelpLeftUnshown()) ShownHelp_ = platform::Cp("Нет");
     Worker.reset();
     WorkerOwnsViews = false;
+    Gauge->hide();
+    LabelStatus->show();
 }
 
 void TMainForm::SetNewTaskEnabled(bool on) {

@@ -133,12 +133,16 @@ void TMyThread::run() {
             if (failure) return;
             if (helpChanged) Form.ShownHelp_ = Input.HelpFile;
             else Finish();
+            HelpUnshown = helpChanged;
         });
         if (!failure && helpChanged && Prepare(*Form.HelpView_, help, kHelpViewCaption)) {
             OnUi([&] {
+                HelpUnshown = false;
                 failure = ShowPrepared(*Form.HelpView_, kHelpViewCaption);
                 if (!failure) Finish();
             });
+        } else {
+            HelpUnshown = false; // a help that does not parse is told once
         }
         if (failure) Message(failure->Text, failure->Caption);
     } catch (const TViewStopped&) {

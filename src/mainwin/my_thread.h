@@ -30,6 +30,10 @@ public:
     // The number of "$" in all characters of the text but its last.
     static int DollarCount(const std::string& text);
 
+    // Stopped after it took on a new help but before the help view showed
+    // it: the help is still to be laid out (read once the worker has ended).
+    bool HelpLeftUnshown() const { return HelpUnshown; }
+
 protected:
     void run() override;
 
@@ -49,4 +53,5 @@ private:
 
     TMainForm& Form;
     TInput Input;
+    bool HelpUnshown = false; // set and cleared in hand-overs
 };

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QShortcut>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -238,6 +239,32 @@ private slots:
         QVERIFY(!trainer.Form.ExamMode());
         QVERIFY(!trainer.Form.ExamRun().InProgress());
         QCOMPARE(Utf(trainer.Form.TaskView()->GetText()), QString::fromUtf8("Выберите тему задачи."));
+    }
+
+    // "Экзамен" pressed while the worker still lays out a task: the status
+    // line shows, not the stopped worker's gauge. Topics with long solutions
+    // and helps in turns, so each task has a help to lay out as well.
+    void enteringWhileTheWorkerRunsShowsTheStatus() {
+        UseDataTreeCopy(QStringLiteral("math"));
+        TTrainer trainer;
+        auto* label = trainer.Form.findChild<QLabel*>(QStringLiteral("LabelStatus"));
+        auto* gauge = trainer.Form.findChild<QProgressBar*>(QStringLiteral("Gauge"));
+        trainer.Form.show();
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const int node = trainer.NodeOf(QString::fromLatin1(attempt % 2 ? "C01" : "A04"));
+            QVERIFY(node >= 0);
+            QTimer::singleShot(0, &trainer.Topics, [&trainer, node] {
+                trainer.Topics.Highlight(node);
+                trainer.Topics.Confirm();
+            });
+            trainer.Form.ChooseTopic(); // the worker is left running
+            QTest::qWait(attempt % 3);
+            EnterExam(trainer);
+            QVERIFY(trainer.Form.ExamMode());
+            QCoreApplication::processEvents();
+            QVERIFY2(label->isVisible() && !gauge->isVisible(), qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+            Button(trainer, "ImageB2")->Click();
+        }
     }
 
     void aFailedCompositionStartsNoExam() {

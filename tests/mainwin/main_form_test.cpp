@@ -230,6 +230,45 @@ private slots:
         QCOMPARE(trainer.Form.SolutionView()->GetText(), trainer.Form.Engine().Section(1));
     }
 
+    // "Новая задача" while the worker still lays out a new topic's help,
+    // after the solution: the next task lays that help out, as a quiet
+    // run does.
+    void newTaskWhileTheHelpIsLaidOut() {
+        TTrainer trainer;
+        trainer.Form.show();
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("C01")));
+        const int laidOut = trainer.Form.HelpView()->ContentHeight();
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A04")));
+            QVERIFY(trainer.Form.HelpView()->ContentHeight() != laidOut);
+            const int node = trainer.NodeOf(QStringLiteral("C01"));
+            QTimer::singleShot(0, &trainer.Topics, [&trainer, node] {
+                trainer.Topics.Highlight(node);
+                trainer.Topics.Confirm();
+            });
+            trainer.Form.ChooseTopic(); // the worker is left running
+            while (trainer.Form.ShownHelp() != "C01.hlp" && trainer.Form.WorkerRunning()) QCoreApplication::processEvents();
+            trainer.Form.ShowTask(); // as a new task ends, with less before it
+            trainer.Form.WaitForWorker();
+            QVERIFY2(trainer.Form.HelpView()->ContentHeight() == laidOut, qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+        }
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+    }
+
+    // A timer that starts a new task while the window waits for the worker
+    // (as printing does): the wait serves the new worker too, instead of
+    // blocking the hand-overs it waits for.
+    void waitCoversAWorkerStartedMeanwhile() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("C01")));
+        trainer.Form.NewTask(); // the worker is left running
+        QTimer::singleShot(0, &trainer.Form, [&trainer] { trainer.Form.NewTask(); });
+        trainer.Form.WaitForWorker();
+        QVERIFY(!trainer.Form.WorkerRunning());
+        QCOMPARE(trainer.Form.SolutionView()->GetText(), trainer.Form.Engine().Section(1));
+        QVERIFY2(Messages.empty(), qPrintable(Shown()));
+    }
+
     void switchingTabs() {
         TTrainer trainer;
         QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));

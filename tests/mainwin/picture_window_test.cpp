@@ -1,10 +1,13 @@
 #include "trainer_fixture.h"
 
 #include "formula/qt/view_formula.h"
+#include "exam/qt/full_test_form.h"
 #include "graph/qt/form_for_picture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -55,6 +58,31 @@ private slots:
         trainer.NewTask();
         QVERIFY(!window.isVisible());
         QVERIFY2(Messages.empty(), Messages.empty() ? "" : qPrintable(Messages.front().Text));
+    }
+
+    // The exam shows its own tasks: the picture of a training task, and of
+    // an exam task once the next one shows, goes.
+    void examTasksCloseThePicture() {
+        KeepOnlyGrammar(QStringLiteral("B09"), QStringLiteral("Gra\\B09\\right_triangle.gra"));
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B09")));
+        QWidget* area = trainer.Form.TaskView()->PictureArea();
+        TFormForPicture& window = trainer.Form.PictureWindow();
+        Send(area, QEvent::MouseButtonRelease, FindHand(area));
+        QVERIFY(window.isVisible());
+        trainer.Form.EnterExamMode();
+        QVERIFY(!window.isVisible());
+        QTimer::singleShot(0, trainer.Form.ExamStartWindow(), [&] { trainer.Form.ExamStartWindow()->PressOK(); });
+        trainer.Form.NewExam();
+        QComboBox* selector = trainer.Form.ExamSelector();
+        const int b09 = selector->findText(QStringLiteral("B09"));
+        QVERIFY(b09 >= 0 && b09 + 1 < selector->count());
+        trainer.Form.ExamRun().Select(b09);
+        Send(area, QEvent::MouseButtonRelease, FindHand(area));
+        QVERIFY(window.isVisible());
+        trainer.Form.ExamRun().Next();
+        QVERIFY(!window.isVisible());
+        trainer.Form.ExamRun().Leave();
     }
 };
 

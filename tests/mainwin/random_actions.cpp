@@ -1,23 +1,34 @@
 // Random use of the trainer: its windows as the program creates them, on a
 // copy of a data tree, driven by a fixed seed with clicks, keys, wheel steps
 // and resizes, in the main window and in every modal window that comes up
-// (which is closed again after a few actions). Fails on a crash, a
-// sanitizer report, or a window that stops answering for 5 s.
+// (which is closed again after a few actions), and in the picture window
+// while it is open. Printers, the PDF save dialog and the exam's clock are
+// the test's own: pages and PDF files are really made, and the exam's time
+// passes by jumps, so exams end and show their results. Fails on a crash, a
+// sanitizer report, a window that stops answering for 5 s, or a run that
+// takes no further action for 60 s (a window waiting for an answer the run
+// does not give).
 //
 //   random_actions [--seed N] [--actions N] [--subject math|russian|both] [--trace]
 #include "trainer_fixture.h"
 
+#include "exam/exam_clock.h"
 #include "formula/qt/view_formula.h"
+#include "graph/qt/form_for_picture.h"
 #include "mainwin/application.h"
 #include "mainwin/standard_texts.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "print/qt/printer_device.h"
 #include "widgets/picture_button.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,17 +62,58 @@ public slots:
 // The last actions, printed when the run fails.
 std::deque<std::string> Trail;
 std::atomic<long long> LastBeat{0};
+std::atomic<long long> LastAction{0};
 std::atomic<int> ActionCount{0};
 bool Trace = false; // --trace: every action on the standard output
 std::map<std::string, int> ModalsClosed; // by window class
 int StatementsShown = 0; // of tasks, not the prompt to choose a topic
+int PagesPrinted = 0;
+int PdfFilesSaved = 0;
+int ExamJumps = 0; // of the exam's clock
+int PictureClicks = 0; // that opened or turned the picture window
 const std::string kPrompt = platform::Cp("Выберите тему задачи.");
+
+// Printers that take every page and forget it; the printer list, the print
+// dialog's answer and the PDF file chosen come from the run's random source.
+class TRandomPrinter : public TPrinterDevice {
+public:
+    TRandomPrinter(std::mt19937& random, const QString& folder) : Random_(random), Folder_(folder) {}
+
+    QStringList Printers() const override { return Installed_ ? QStringList{QStringLiteral("Random")} : QStringList{}; }
+    bool ChoosePrinter(QWidget*) override {
+        Installed_ = Pick(4) != 0;
+        return Pick(4) != 0;
+    }
+    QSize PageSize() const override { return {620, 877}; }
+    bool PrintDocument(const QString&, const QImage&) override {
+        ++PagesPrinted;
+        return Pick(20) != 0;
+    }
+    int PendingJobs() override { return 0; }
+    void Pause(int) override { QCoreApplication::processEvents(); }
+    // Now and then a folder that is not there, so the save fails.
+    QString ChoosePdfFile(QWidget*) override {
+        const int pick = Pick(6);
+        if (pick == 0) return {};
+        ++PdfFilesSaved;
+        return Folder_ + (pick == 1 ? QStringLiteral("/missing/p.pdf") : QStringLiteral("/p%1.pdf").arg(pick));
+    }
+    void SetInstalled(bool on) { Installed_ = on; }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random_); }
+
+    std::mt19937& Random_;
+    QString Folder_;
+    bool Installed_ = true;
+};
 
 long long Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now().time_since_epoch()).count();
 }
 
 void Note(const std::string& action) {
+    LastAction = Now();
     Trail.push_back(std::to_string(ActionCount.load()) + ": " + action);
     if (Trace) std::printf("%s\n", Trail.back().c_str());
     if (Trail.size() > 20) Trail.pop_front();
@@ -70,8 +122,10 @@ void Note(const std::string& action) {
 void Watch() {
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (Now() - LastBeat.load() > 5000) {
-            std::fprintf(stderr, "the window stopped answering for 5 s at action %d; last actions:\n", ActionCount.load());
+        const bool stopped = Now() - LastBeat.load() > 5000;
+        if (stopped || Now() - LastAction.load() > 60000) {
+            std::fprintf(stderr, "%s at action %d; last actions:\n",
+                         stopped ? "the window stopped answering for 5 s" : "no action for 60 s", ActionCount.load());
             for (const std::string& line : Trail) std::fprintf(stderr, "  %s\n", line.c_str());
             std::fflush(stderr);
             std::_Exit(2);
@@ -104,7 +158,7 @@ public:
 
     // One action on the window in front; a modal window is closed after a
     // few, a file dialog at once.
-    void Step(TMainForm& form) {
+    void Step(TMainForm& form, TManualExamClock& clock) {
         --Left_;
         ActionCount.fetch_add(1);
         QWidget* modal = FrontModal();
@@ -118,18 +172,33 @@ public:
         }
         if (!modal) ModalActions_ = 0;
         QWidget* window = modal ? modal : &form;
+        // The picture window is a window of its own beside the main one.
+        if (!modal && form.PictureWindow().isVisible() && Pick(3) == 0) window = &form.PictureWindow();
         const int kind = Pick(100);
-        if (kind < 45) Click(window);
-        else if (kind < 80) Key(window);
-        else if (kind < 92) Wheel(window);
+        if (kind < 40) Click(window);
+        else if (kind < 74) Key(window);
+        else if (kind < 86) Wheel(window);
+        else if (kind < 89 && !modal) ClickPicture(form);
+        else if (kind < 92 && !modal && form.ExamMode()) PassExamTime(clock);
+        else if (kind < 97 && !modal) Command(form);
         else if (!modal) Resize(window);
     }
+
+    std::mt19937& Random() { return Random_; }
 
 private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random_); }
 
-    // A tree's item is picked first, as a topic is before it is confirmed.
+    // A tree's item is picked first, as a topic is before it is confirmed;
+    // a message box takes any of its buttons (an offer, "Да" or "Нет").
     void Confirm(QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (!buttons.empty()) {
+                buttons[Pick(static_cast<int>(buttons.size()))]->click();
+                return;
+            }
+        }
         QWidget* target = modal;
         if (auto* tree = modal->findChild<QTreeWidget*>()) {
             QList<QTreeWidgetItem*> items;
@@ -202,6 +271,46 @@ private:
         QApplication::sendEvent(target, &wheel);
     }
 
+    // Where the shown view has a picture the pointer turns to the hand;
+    // a click there opens the picture window.
+    void ClickPicture(TMainForm& form) {
+        TViewFormula* views[] = {form.TaskView(), form.SolutionView(), form.HelpView()};
+        const int shown = Pick(3);
+        TViewFormula* view = views[shown];
+        QWidget* area = view->PictureArea();
+        if (!area->isVisible()) return;
+        Note("click a picture of view " + std::to_string(shown));
+        for (int y = 4; y < area->height(); y += 12)
+            for (int x = 4; x < area->width(); x += 12) {
+                QMouseEvent move(QEvent::MouseMove, QPointF(x, y), area->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(area, &move);
+                if (area->cursor().shape() != Qt::PointingHandCursor) continue;
+                ++PictureClicks;
+                QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(x, y));
+                return;
+            }
+    }
+
+    // The commands whose windows lead further (printing, the statistics, a
+    // new exam, a topic and a task), more often than a click on any button.
+    void Command(TMainForm& form) {
+        static const char* const kCommands[] = {"ImageA4", "ImageA5", "ImageB1", "ImageA1", "ImageA2"};
+        const char* name = kCommands[Pick(static_cast<int>(std::size(kCommands)))];
+        auto* button = form.findChild<TPictureButton*>(QString::fromLatin1(name));
+        if (!button || !button->isVisible() || !button->isEnabled()) return;
+        Note(std::string("command ") + name);
+        button->Click();
+    }
+
+    // Seconds, or most of an exam's time at once.
+    void PassExamTime(TManualExamClock& clock) {
+        const long long ms = Pick(4) == 0 ? 1000LL * Pick(4 * 3600) : 1000LL * Pick(120);
+        Note("exam time passes by " + std::to_string(ms / 1000) + " s");
+        ++ExamJumps;
+        clock.Advance(ms);
+    }
+
     void Resize(QWidget* window) {
         const int w = 400 + Pick(1000), h = 300 + Pick(800);
         Note("resize to " + std::to_string(w) + "x" + std::to_string(h));
@@ -218,8 +327,18 @@ constexpr int kTickMs = 15;
 // Drives one trainer until its window is closed or the actions are used up.
 // Each step arms the next before it acts, so the steps go on inside the
 // modal windows an action opens.
-bool Drive(TDriver& driver) {
+bool Drive(TDriver& driver, const QString& pdfFolder) {
+    Note("a trainer starts");
+    // A run that ends in an exam leaves it without the question.
+    struct TQuestionsBack {
+        ~TQuestionsBack() { ui::SetQuestionSink({}); }
+    } questionsBack;
+    TManualExamClock clock;
     TTrainer trainer;
+    trainer.Form.ExamRun().SetClock(clock);
+    auto printer = std::make_unique<TRandomPrinter>(driver.Random(), pdfFolder);
+    printer->SetInstalled(driver.Random()() % 3 != 0);
+    trainer.Form.SetPrinterDevice(std::move(printer));
     QEventLoop loop;
     QObject context;
     bool shown = false, closed = false, stopped = false;
@@ -242,11 +361,12 @@ bool Drive(TDriver& driver) {
             stopped = true;
             loop.quit();
         } else {
-            driver.Step(trainer.Form);
+            driver.Step(trainer.Form, clock);
         }
     };
     QTimer::singleShot(kTickMs, &context, step);
     loop.exec();
+    ui::SetQuestionSink([](const QString&, const QString&) { return true; });
     return closed;
 }
 
@@ -258,8 +378,9 @@ void Run(const QString& subject, unsigned seed, int actions) {
     QDir::setCurrent(data.path());
     platform::SetDataDirectory(data.path().toStdString());
     TDriver driver(seed, actions);
+    QTemporaryDir pdfFolder;
     int restarts = 0;
-    while (Drive(driver)) ++restarts;
+    while (Drive(driver, pdfFolder.path())) ++restarts;
     std::printf("%s: %d actions, the window closed %d times and was opened again\n", qPrintable(subject), actions,
                 restarts);
 }
@@ -284,10 +405,14 @@ int main(int argc, char** argv) {
     InstallRussianStandardTexts(app);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // The progress files too, so every run starts from none.
+    QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
     TUrlSink urls;
     for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "Open");
     TMainForm::LogoMilliseconds = 0;
     LastBeat = Now();
+    LastAction = Now();
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [] { LastBeat = Now(); });
     beat.start(100);
@@ -296,8 +421,9 @@ int main(int argc, char** argv) {
     for (const QString& edition : {QStringLiteral("math"), QStringLiteral("russian")})
         if (subject == QStringLiteral("both") || subject == edition) Run(edition, seed, actions);
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
-    std::printf("%d actions in %.1f s, %d task statements shown; modal windows closed:", ActionCount.load(), seconds,
-                StatementsShown);
+    std::printf("%d actions in %.1f s, %d task statements shown, %d pages printed, %d PDF saves, %d exam time jumps, "
+                "%d picture clicks; modal windows closed:",
+                ActionCount.load(), seconds, StatementsShown, PagesPrinted, PdfFilesSaved, ExamJumps, PictureClicks);
     for (const auto& [name, count] : ModalsClosed) std::printf(" %s %d", name.c_str(), count);
     std::printf("\n");
     for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
