@@ -6,9 +6,9 @@ flags, one an option, true where the option is right; 0 and 1 the expected
 values in record order; 2 the solution pairs; 6 the position of every
 record; 7 the category of every item.
 """
-from .part_a import SOLVERS as _A
-from .part_b import SOLVERS as _B
-from .part_c import SOLVERS as _C
-from .part_d import SOLVERS as _D
+from .a_tasks import SOLVERS as _A
+from .b_tasks import SOLVERS as _B
+from .c_tasks import SOLVERS as _C
+from .d_tasks import SOLVERS as _D
 
 SOLVERS = {**_A, **_B, **_C, **_D}

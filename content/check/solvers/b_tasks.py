@@ -204,7 +204,7 @@ def nearest_root(task):
 
 def integer_solutions(task):
     fs = statement_formulas(task)
-    from .part_a import solve_relation
+    from .a_tasks import solve_relation
     solution, seg = solve_relation(fs[0]), mk.interval(fs[1])
     return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
 

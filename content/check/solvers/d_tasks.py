@@ -29,7 +29,7 @@ def order(task):
 
 def roots_choice(task):
     f = statement_formulas(task)[0]
-    from .part_a import solve_relation
+    from .a_tasks import solve_relation
     solution = solve_relation(f)
     return [solution.contains(mk.expr(fs[0])) == sp.true for fs in option_formulas(task)]
 

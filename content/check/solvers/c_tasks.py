@@ -41,7 +41,7 @@ def domain_trig(task):
 def intervals(task):
     fs = statement_formulas(task)
     ineq, seg = fs[0], mk.interval(fs[1])
-    from .part_a import solve_relation
+    from .a_tasks import solve_relation
     solution = solve_relation(ineq)
     ints = [n for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true]
     return [len(ints), max(ints)]
