@@ -15,7 +15,7 @@
 #include "mainwin/toolbar.h"
 #include "print/qt/form_for_print.h"
 #include "print/qt/printer_device.h"
-#include "print/qt/select_part_for_print_form.h"
+#include "print/qt/print_chooser_form.h"
 #include "print/qt/wait_print.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"

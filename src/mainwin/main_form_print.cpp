@@ -7,7 +7,7 @@
 #include "print/qt/cups_printer_device.h"
 #include "print/qt/form_for_print.h"
 #include "print/qt/my_printer.h"
-#include "print/qt/select_part_for_print_form.h"
+#include "print/qt/print_chooser_form.h"
 #include "print/qt/wait_print.h"
 #include "widgets/message_box.h"
 #include "platform/text.h"

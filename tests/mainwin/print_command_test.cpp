@@ -4,7 +4,7 @@
 #include "answer/qt/test_panel.h"
 #include "formula/qt/view_formula.h"
 #include "print/print_text.h"
-#include "print/qt/select_part_for_print_form.h"
+#include "print/qt/print_chooser_form.h"
 #include "print/qt/wait_print.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"

@@ -1,4 +1,4 @@
-#include "print/qt/select_part_for_print_form.h"
+#include "print/qt/print_chooser_form.h"
 #include "print/qt/wait_print.h"
 
 #include <QCheckBox>
