@@ -38,14 +38,9 @@ QSettings Stored() { return QSettings(QStringLiteral("Orbelin"), QStringLiteral(
 
 // Rewrites the catalogue of the data tree in the working directory.
 void EditCatalogue(const QString& from, const QString& to) {
-    QFile catalogue(QStringLiteral("catalogue.txt"));
-    QVERIFY(catalogue.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(catalogue.readAll());
-    catalogue.close();
+    QString text = ReadCatalogueText();
     QVERIFY(text.contains(from));
-    text.replace(from, to);
-    QVERIFY(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    catalogue.write(text.toUtf8());
+    WriteCatalogueText(text.replace(from, to));
 }
 
 // A run of the trainer that closes with its window at the given place.

@@ -62,20 +62,28 @@ QString TTrainerTestBase::UseCopyOf(const QString& tree) {
     return DataDirs.back()->path();
 }
 
-void KeepOnlyGrammar(const QString& code, const QString& kept) {
+QString ReadCatalogueText() {
     QFile catalogue(QStringLiteral("catalogue.txt"));
     if (!catalogue.open(QIODevice::ReadOnly)) qFatal("no catalogue.txt");
+    return QString::fromUtf8(catalogue.readAll());
+}
+
+void WriteCatalogueText(const QString& text) {
+    QFile catalogue(QStringLiteral("catalogue.txt"));
+    if (!catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("catalogue.txt not writable");
+    catalogue.write(text.toUtf8());
+}
+
+void KeepOnlyGrammar(const QString& code, const QString& kept) {
     const QString folder = QStringLiteral("gra: Gra\\%1\\").arg(code);
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(catalogue.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString& line : ReadCatalogueText().split(QLatin1Char('\n'))) {
         const int at = line.indexOf(folder);
         const QString edited = at < 0 ? line : line.left(at) + QStringLiteral("gra: ") + kept;
         // A topic's lines all become the kept one: it stays once.
         if (at < 0 || lines.isEmpty() || lines.back() != edited) lines.push_back(edited);
     }
-    catalogue.close();
-    if (!catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("catalogue.txt not writable");
-    catalogue.write(lines.join(QLatin1Char('\n')).toUtf8());
+    WriteCatalogueText(lines.join(QLatin1Char('\n')));
 }
 
 TTrainer::TTrainer() : About(&Form), Statistics(&Form), Topics(&Form), Settings(&Form, &Topics) {

@@ -39,6 +39,11 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> DataDirs;
 };
 
+// The catalogue of the data tree in the working directory, read and written
+// whole as UTF-8.
+QString ReadCatalogueText();
+void WriteCatalogueText(const QString& text);
+
 // Gives the topic of code one grammar in both trees of the catalogue in the
 // working directory: its "gra:" lines (those of Gra\<code>\) become one
 // line naming kept.
