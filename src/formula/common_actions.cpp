@@ -55,8 +55,7 @@ void TCommonActions::DrawOperands(GlobalStruct& s, int dx, int dy) {
 }
 
 void TCommonActions::DrawTextAndOperands(GlobalStruct& s, int dx, int dy) {
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(Left - dx, Top - dy, Text);
+    DrawLeaf(*Canvas, Left - dx, Top - dy, Text, Size);
     DrawOperands(s, dx, dy);
 }
 
@@ -82,7 +81,7 @@ void TTextAsFormula::Measure(GlobalStruct&) {
     TArgument& arg = Parent();
     if (Text == "_") Text = arg.Text = " ";
     const unsigned char symbol = SymbolOf(Text);
-    const TBox box = symbol ? MeasureGlyphInText(*Canvas, symbol, arg.Size) : MeasureText(*Canvas, Text, arg.Size);
+    const TBox box = symbol ? MeasureGlyphInText(*Canvas, symbol, arg.Size) : MeasureLeaf(*Canvas, Text, arg.Size);
     arg.Width = box.W;
     arg.Height = box.H;
     arg.Axis = box.H / 2;
@@ -99,8 +98,7 @@ void TTextAsFormula::Draw(GlobalStruct&, int dx, int dy) {
         DrawGlyphInText(*Canvas, arg.Left - dx, arg.Top - dy, symbol, arg.Size);
         return;
     }
-    Canvas->SetFontSize(arg.Size);
-    Canvas->TextOut(arg.Left - dx, arg.Top - dy, Text);
+    DrawLeaf(*Canvas, arg.Left - dx, arg.Top - dy, Text, arg.Size);
 }
 
 void TTextAsFormula::Highlight(GlobalStruct& s, platform::TColor color) {
