@@ -90,7 +90,7 @@ TBox TMinusActions::OperatorBox() { return MeasureText(*Canvas, "+", Size); }
 
 void TMinusActions::DrawOperator(GlobalStruct& s, int x0, int y) {
     if (Size <= 0) return;
-    const int t = std::max(1, Size / 14); // as heavy as the plus sign's bar
+    const int t = RuleThickness(Size);
     Canvas->SetFontSize(Size);
     const platform::TRect plus = Canvas->InkBounds("+");
     const int bar = y + (plus.Top + plus.Bottom) / 2 - t / 2;

@@ -112,6 +112,7 @@ TBinaryLayout::TBinaryLayout(std::string text, std::vector<TArgument*> arguments
     : TCommonActions(std::move(text), std::move(arguments), canvas, size), UnaryVariant(unaryVariant) {}
 
 void TBinaryLayout::Measure(GlobalStruct& s) {
+    InScript = Size < s.FormulaSize;
     TArgument& left = Operand(1);
     TArgument& right = Operand(2);
     left.Measure(s);

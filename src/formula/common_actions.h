@@ -65,7 +65,8 @@ protected:
     virtual TBox OperatorBox() = 0;
     // (x, y) is the top-left corner of the operator box on the surface.
     virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
-    virtual int Gap() const { return (Size - 6) / 2; }
+    // Exponents and limits are spaced tighter than the main line.
+    virtual int Gap() const { return InScript ? Size / 6 : (Size - 6) / 2; }
     // The gaps before and after the operator between two operands.
     virtual int GapBefore(const TArgument&, const TArgument&) const { return Gap(); }
     virtual int GapAfter(const TArgument&, const TArgument&) const { return Gap(); }
@@ -75,6 +76,7 @@ protected:
 
 private:
     bool UnaryVariant;
+    bool InScript = false;
 };
 
 // "+", "=", ">", "<", ",", ";": the character between the operands.

@@ -1,5 +1,6 @@
 #include "formula/glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -72,7 +73,7 @@ std::vector<TLeafRun> LeafRuns(std::string_view text) {
     return runs;
 }
 
-int ItalicCorrection(int size) { return (size + 4) / 9; }
+int ItalicCorrection(int size) { return std::max(1, size / 14); }
 
 // Primes as the symbol face's prime sign, one per apostrophe.
 int WalkPrimes(platform::TCanvas& canvas, int x, int y, std::size_t count, int size, bool draw) {
@@ -204,6 +205,8 @@ int LineThickness(int size) {
     if (size <= 24) return 2;
     return 3;
 }
+
+int RuleThickness(int size) { return std::max(1, size / 14); }
 
 void DrawBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x0, int y, int w, int t) {
     if (t <= 0) return;

@@ -82,6 +82,9 @@ int SubscriptTop(platform::TCanvas& canvas, int baseSize, int scriptSize);
 
 // Stroke thickness by size class: 1 below 14, 2 up to 24, 3 above.
 int LineThickness(int size);
+// The weight of the minus stroke and the fraction bar: as heavy as the
+// plus sign's bar of the formula face.
+int RuleThickness(int size);
 
 // A horizontal bar of thickness t (1..3) from x0 over width w at y, drawn
 // the way the fraction bar and the minus sign are.

@@ -9,8 +9,11 @@ void TSqrtActions::MeasureSign(GlobalStruct& s) {
     radicand.Measure(s);
     PenWidth = Size < 25 ? 1 : 2;
     const int p = PenWidth;
-    int w = MeasureText(*Canvas, "H", Size).H;
+    const int letter = MeasureText(*Canvas, "H", Size).H;
+    int w = letter;
     if (w >= radicand.Width) w = static_cast<int>(0.7 * w);
+    // A radical over a taller radicand grows wider with it, as a book's does.
+    w = std::max(w, letter / 2 + (radicand.Height - letter) / 3);
     SignWidth = w;
     Height = radicand.Height + p;
     Width = w + radicand.Width + p;
@@ -35,7 +38,6 @@ void TSqrtActions::DrawSign(const GlobalStruct& s, int x0, int y0, int firstSegm
     Canvas->Line(firstSegmentEnd, hookY, x0 + w / 2, y0 + H - 1);
     Canvas->Line(x0 + w / 2, y0 + H - 1, x0 + w - 2 * p, y0 + p - 1);
     Canvas->Line(x0 + w - 2 * p, y0 + p - 1, x0 + W - p, y0 + p - 1);
-    Canvas->Line(x0 + W - p, y0 + p - 1, x0 + W - p, y0 + p + 2);
     Canvas->SetPenWidth(1);
 }
 

@@ -97,11 +97,12 @@ TEST(Elements, FractionAt14) {
     TLaidOut t("$<1/2>$");
     const auto& bar = t.Nth<TDivideActions>();
     const TArgument& parent = *bar.ArgumentAt(0);
-    EXPECT_EQ(bar.Height, 2);
+    // The bar is as heavy as the minus; the gaps around it follow the size.
+    EXPECT_EQ(bar.Height, 1);
     EXPECT_EQ(bar.Top - parent.Top, 16);
     EXPECT_EQ(parent.Axis, 16);
-    EXPECT_EQ(parent.Height, 34);
-    EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 20);
+    EXPECT_EQ(parent.Height, 33);
+    EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 19);
     // The bar reaches 2 pixels past its parts on each side.
     EXPECT_EQ(bar.Width, 7 + 2 * 2);
     EXPECT_EQ(bar.ArgumentAt(1)->Left - bar.Left, 2);
@@ -328,7 +329,7 @@ TEST(Elements, LatinLettersStandInItalicNamesDigitsAndCyrillicUpright) {
 
 TEST(Elements, AnItalicLetterTakesRoomBeforeWhatFollows) {
     // The test canvas sets 7 pixels a character at 14 points.
-    EXPECT_EQ(TLaidOut("$<x>$").Nth<TTextAsFormula>().Width, 7 + 2);
+    EXPECT_EQ(TLaidOut("$<x>$").Nth<TTextAsFormula>().Width, 7 + 1);
     EXPECT_EQ(TLaidOut("$<2>$").Nth<TTextAsFormula>().Width, 7);
     EXPECT_EQ(TLaidOut("$<tg>$").Nth<TTextAsFormula>().Width, 14);
 }
