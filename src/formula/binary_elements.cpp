@@ -100,6 +100,11 @@ void TMinusActions::DrawOperator(GlobalStruct& s, int x0, int y) {
     Canvas->SetPenWidth(1);
 }
 
+int TMinusActions::UnaryGap() const {
+    const bool fraction = dynamic_cast<const TDivideActions*>(Operand(2).Element) != nullptr;
+    return fraction ? std::max(2, Size / 5) : TBinaryLayout::UnaryGap();
+}
+
 TMultiplyActions::TMultiplyActions(std::string text, TArgs arguments, platform::TCanvas* canvas, int size)
     : TBinaryLayout(std::move(text), std::move(arguments), canvas, size, false) {}
 

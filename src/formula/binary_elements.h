@@ -76,6 +76,8 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
+    // Before a fraction the sign keeps clear of the bar it stands level with.
+    int UnaryGap() const override;
 };
 
 // "*": a centred dot, no gaps; left out where a book leaves it out.

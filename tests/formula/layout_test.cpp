@@ -1,3 +1,4 @@
+#include "formula/binary_elements.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"
 #include "test_support.h"
@@ -376,3 +377,15 @@ TEST(Layout, EveryCanvasStepGoesThroughTheRunner) {
 }
 
 } // namespace
+
+TEST(Layout, AMinusKeepsClearOfTheFractionBarAfterIt) {
+    for (const char* markup : {"$<x^(-1/2)>$", "$<-1/2>$"}) {
+        TLaidOut t(markup);
+        const auto& minus = t.Nth<TMinusActions>();
+        const TArgument& fraction = *minus.ArgumentAt(2);
+        EXPECT_GE(fraction.Left - (minus.Left + minus.Width), 2) << markup;
+    }
+    TLaidOut plain("$<-x>$");
+    const auto& minus = plain.Nth<TMinusActions>();
+    EXPECT_LT(minus.ArgumentAt(2)->Left - (minus.Left + minus.Width), 2);
+}
