@@ -381,11 +381,11 @@ TEST(Layout, EveryCanvasStepGoesThroughTheRunner) {
 TEST(Layout, AMinusKeepsClearOfTheFractionBarAfterIt) {
     for (const char* markup : {"$<x^(-1/2)>$", "$<-1/2>$"}) {
         TLaidOut t(markup);
-        const auto& minus = t.Nth<TMinusActions>();
-        const TArgument& fraction = *minus.ArgumentAt(2);
+        const auto& minus = t.Nth<formula::TMinusActions>();
+        const formula::TArgument& fraction = *minus.ArgumentAt(2);
         EXPECT_GE(fraction.Left - (minus.Left + minus.Width), 2) << markup;
     }
     TLaidOut plain("$<-x>$");
-    const auto& minus = plain.Nth<TMinusActions>();
+    const auto& minus = plain.Nth<formula::TMinusActions>();
     EXPECT_LT(minus.ArgumentAt(2)->Left - (minus.Left + minus.Width), 2);
 }
