@@ -117,7 +117,9 @@ TFactorStart FactorStart(const TArgument& factor) {
     const TArgument* piece = &factor;
     while (piece->Occupied()) {
         const TCommonActions* element = piece->Element;
-        if (dynamic_cast<const TDivideActions*>(element) || dynamic_cast<const TMinusActions*>(element))
+        const auto* minus = dynamic_cast<const TMinusActions*>(element);
+        const bool negative = minus && minus->ArgumentAt(1)->Text == " ";
+        if (negative || dynamic_cast<const TDivideActions*>(element) || dynamic_cast<const TExpFunActions*>(element))
             return TFactorStart::Number;
         if (dynamic_cast<const TFunctionActions*>(element) || dynamic_cast<const TCommonLogarithmActions*>(element) ||
             dynamic_cast<const TDifActions*>(element) || dynamic_cast<const TLimActions*>(element))
@@ -136,7 +138,7 @@ TFactorStart FactorStart(const TArgument& factor) {
 
 // A book writes 2x, 4ac and 3(x + 1) without the dot, and sin x after a
 // factor with a thin space; the dot stays between numbers and before a
-// fraction or a negative factor.
+// fraction, a negative factor or a power of e.
 bool TMultiplyActions::DotShown() const { return FactorStart(Operand(2)) == TFactorStart::Number; }
 
 TBox TMultiplyActions::OperatorBox() {

@@ -31,15 +31,21 @@ namespace {
 
 bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+std::string LowerLatin(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 // Names that a book sets upright although they are written in Latin letters
-// (the markup writes some of them capitalised: "Sin", "Lg").
+// (the markup writes some of them capitalised, "Sin", "Lg": a book writes
+// them in small letters).
 bool IsUprightName(std::string_view word) {
     static constexpr std::array<std::string_view, 24> names = {
         "sin", "cos", "tg", "ctg", "lg", "ln", "log", "arcsin", "arccos", "arctg", "arcctg", "exp",
         "max", "min", "lim", "const", "mod", "sgn", "tan", "cot", "sh", "ch", "th", "cth"};
-    std::string lower(word);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string lower = LowerLatin(word);
     for (std::string_view name : names)
         if (lower == name) return true;
     return false;
@@ -73,6 +79,19 @@ std::vector<TLeafRun> LeafRuns(std::string_view text) {
     return runs;
 }
 
+// An upright run with the names in it written in small letters.
+std::string LowerNames(const std::string& run) {
+    std::string out = run;
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t end = i;
+        while (end < out.size() && IsLatinLetter(out[end])) ++end;
+        if (end > i && IsUprightName(std::string_view(out).substr(i, end - i)))
+            out.replace(i, end - i, LowerLatin(std::string_view(out).substr(i, end - i)));
+        i = end > i ? end : i + 1;
+    }
+    return out;
+}
+
 int ItalicCorrection(int size) { return std::max(1, size / 14); }
 
 // Primes as the symbol face's prime sign, one per apostrophe.
@@ -98,7 +117,8 @@ int WalkLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, i
         const bool italic = run.Slant == TSlant::Italic;
         canvas.SetFontSize(size);
         canvas.SetFontStyle(italic ? style | platform::fsItalic : style & ~platform::fsItalic);
-        const std::string piece = text.substr(run.From, run.To - run.From);
+        std::string piece = text.substr(run.From, run.To - run.From);
+        if (!italic) piece = LowerNames(piece);
         if (draw) canvas.TextOut(x + width, y, piece);
         width += canvas.TextWidth(piece);
         if (italic) width += ItalicCorrection(size);

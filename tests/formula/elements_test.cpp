@@ -318,7 +318,8 @@ TEST(Elements, LatinLettersStandInItalicNamesDigitsAndCyrillicUpright) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"$<2x>$", {"2", "x/i"}},
         {"$<AB>$", {"AB/i"}},
-        {"$<Sin(x)>$", {"Sin", "(", ")", "x/i"}},
+        // Names are written in small letters, as a book writes them.
+        {"$<Sin(x)>$", {"sin", "(", ")", "x/i"}},
         {"$<tg(x)>$", {"tg", "(", ")", "x/i"}},
         {"$<f(x)>$", {"f/i", "(", ")", "x/i"}},
         {"$<x{{1}>$", {"x/i", "1"}},
@@ -337,7 +338,9 @@ TEST(Elements, AnItalicLetterTakesRoomBeforeWhatFollows) {
 TEST(Elements, TheMultiplicationDotStaysOnlyBetweenNumbers) {
     const std::pair<const char*, bool> cases[] = {
         {"$<2*x>$", false}, {"$<4*a*c>$", false}, {"$<3*(x+1)>$", false}, {"$<2*Sqrt(3)>$", false},
+        {"$<d*(n-1)>$", false},
         {"$<2*3>$", true},  {"$<2*(-3)>$", true}, {"$<x*2>$", true},       {"$<2*(1/3)>$", true},
+        {"$<Exp(x)*Exp(-x)>$", true},
     };
     for (const auto& [markup, shown] : cases) {
         TLaidOut t(markup);
