@@ -430,3 +430,14 @@ TEST(Gallery, NamesEveryKeywordAndLaysOut) {
 }
 
 } // namespace
+
+TEST(Elements, ARootIndexStandsInTheNotchAndAWideOneMovesTheSign) {
+    for (const char* markup : {"$<SqrtPow(x,3)>$", "$<SqrtPow(3,x-1)>$"}) {
+        TLaidOut t(markup);
+        const auto& root = t.Nth<TSqrtPowActions>();
+        const TArgument& index = *root.ArgumentAt(2);
+        EXPECT_LE(index.Left + index.Width, root.Left + root.SignWidth / 2 + 1) << markup;
+        EXPECT_GE(root.ArgumentAt(1)->Left, root.Left + root.SignWidth) << markup;
+        EXPECT_EQ(root.ArgumentAt(0)->Width, root.Left - root.ArgumentAt(0)->Left + root.Width + root.PenWidth) << markup;
+    }
+}
