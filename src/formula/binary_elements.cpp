@@ -122,6 +122,7 @@ TFactorStart FactorStart(const TArgument& factor) {
         if (negative || dynamic_cast<const TDivideActions*>(element) || dynamic_cast<const TExpFunActions*>(element))
             return TFactorStart::Number;
         if (dynamic_cast<const TFunctionActions*>(element) || dynamic_cast<const TCommonLogarithmActions*>(element) ||
+            dynamic_cast<const TPowFunActions*>(element) ||
             dynamic_cast<const TDifActions*>(element) || dynamic_cast<const TLimActions*>(element))
             return TFactorStart::Name;
         // Brackets open with what they hold: 2·(−3) keeps its dot, 3(x + 1) not.

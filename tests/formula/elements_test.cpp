@@ -352,8 +352,10 @@ TEST(Elements, TheMultiplicationDotStaysOnlyBetweenNumbers) {
         EXPECT_EQ(dotDrawn, shown) << markup;
     }
     // Before a function's name a thin space stands instead.
-    TLaidOut named("$<x*Sin(x)>$");
-    EXPECT_EQ(named.Nth<TMultiplyActions>().Width, 14 / 6);
+    for (const char* markup : {"$<x*Sin(x)>$", "$<2*PowFun(cos,2,x)>$"}) {
+        TLaidOut named(markup);
+        EXPECT_EQ(named.Nth<TMultiplyActions>().Width, 14 / 6) << markup;
+    }
 }
 
 TEST(Elements, RelationsComeFromTheFormulaFaceAsPlusAndEqualsDo) {
