@@ -4,7 +4,7 @@
 #include "formula/common_actions.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"
-#include "grammar/answers.h"
+#include "platform/normalize_signs.h"
 #include "platform/text.h"
 
 #include <algorithm>
