@@ -1,5 +1,6 @@
 #include "formula/binary_elements.h"
 
+#include "formula/bracket_elements.h"
 #include "formula/fraction_elements.h"
 #include "formula/function_elements.h"
 #include "formula/limit_elements.h"

@@ -1,5 +1,7 @@
 #include "formula/fraction_elements.h"
 
+#include "formula/bracket_elements.h"
+
 #include <algorithm>
 
 namespace formula {

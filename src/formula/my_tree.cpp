@@ -1,6 +1,7 @@
 #include "formula/my_tree.h"
 
 #include "formula/actions.h"
+#include "formula/bracket_elements.h"
 #include "formula/common_actions.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"

@@ -1,4 +1,5 @@
 #include "formula/binary_elements.h"
+#include "formula/bracket_elements.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"
 #include "test_support.h"
