@@ -89,7 +89,12 @@ void TGraphicActions::Measure(GlobalStruct&) {
     if (xMax < xMin || yMax < yMin) throw MyError(BadArgumentMessage());
     GraphPainter = std::make_unique<GPainter>(Canvas, xMin, yMin, xMax, yMax, true);
     GraphPainter->GridColor = platform::kGray;
-    GraphPainter->Unit = 40;
+    // The graph grows with the text beside it, from its 14-point size up.
+    const int size = std::max(Size, 14);
+    GraphPainter->Unit = 40 * size / 14;
+    GraphPainter->FontSize = 12 * size / 14;
+    GraphPainter->NameAxes = true;
+    GraphPainter->NumberYAxis = true;
     if (xMin == 0) GraphPainter->SetXLabel(ArgumentAt(2)->Text);
     if (yMin == 0) GraphPainter->SetYLabel(ArgumentAt(3)->Text);
     TNewCalc calc;

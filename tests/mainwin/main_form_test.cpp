@@ -289,6 +289,7 @@ private slots:
         QTest::newRow("12") << QStringLiteral("12") << QStringLiteral("Times New Roman");
         QTest::newRow("14") << QStringLiteral("14") << QStringLiteral("Arial");
         QTest::newRow("32") << QStringLiteral("32") << QStringLiteral("Arial");
+        QTest::newRow("48") << QStringLiteral("48") << QStringLiteral("Arial");
     }
     void fontSize() {
         QFETCH(QString, size);
