@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QGenericPlugin>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -93,22 +95,23 @@ private:
                 State = TState::Task;
             }
             return;
-        case TState::Task:
+        case TState::Task: {
+            if (PendingClick) return;
             // A node the topic window does not take (no grammar below it)
             // leaves it open: the next node is tried.
             if (QWidget* topics = VisibleWindow("TSelectTeamForm")) {
-                if (auto* tree = topics->findChild<QTreeWidget*>(QStringLiteral("TreeMenu"));
-                    tree && tree->currentItem() && tree->itemBelow(tree->currentItem()))
-                    tree->setCurrentItem(tree->itemBelow(tree->currentItem()));
-                else
+                auto* tree = topics->findChild<QTreeWidget*>(QStringLiteral("TreeMenu"));
+                if (!tree || !tree->currentItem() || !tree->itemBelow(tree->currentItem()))
                     Fail(QStringLiteral("no topic is taken"));
+                tree->setCurrentItem(tree->itemBelow(tree->currentItem()));
                 ConfirmTopic(topics);
                 return;
             }
-            if (PendingClick) return;
+            if (!TaskShown()) return;
             FillAnswer();
             State = TState::Answer;
             return;
+        }
         case TState::Answer:
             if (QWidget* preview = VisibleWindow("ShowAnswerForm")) Type(preview, Qt::Key_Return);
             if (QWidget* feedback = VisibleWindow("FeedbackForm")) return Verdict(feedback);
@@ -139,12 +142,23 @@ private:
         });
     }
 
+    // The answer panel holds the controls of a task once it is shown.
+    bool TaskShown() const {
+        for (QObject* object : Main->findChildren<QObject*>())
+            if (qstrcmp(object->metaObject()->className(), "TTestPanel") == 0)
+                for (QWidget* control : object->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (control->isVisible()) return true;
+        return false;
+    }
+
     // Whatever the answer kind: a digit in each field, the first choice.
     void FillAnswer() {
         QWidget* panel = Main->findChild<QWidget*>(QStringLiteral("ScrollBox1"));
         if (!panel) Fail(QStringLiteral("no answer area"));
         for (QLineEdit* field : panel->findChildren<QLineEdit*>())
             if (field->isVisible() && field->isEnabled()) Type(field, Qt::Key_1, QStringLiteral("1"));
+        for (QPlainTextEdit* essay : panel->findChildren<QPlainTextEdit*>())
+            if (essay->isVisible() && essay->isEnabled()) essay->setPlainText(QStringLiteral("1"));
         for (auto* choice : panel->findChildren<QAbstractButton*>()) {
             if (!choice->isVisible() || !(qobject_cast<QRadioButton*>(choice) || qobject_cast<QCheckBox*>(choice)))
                 continue;
@@ -153,6 +167,8 @@ private:
         }
         if (const QByteArray shot = qgetenv("ORBELIN_SMOKE_SHOT"); !shot.isEmpty())
             Main->grab().save(QString::fromLocal8Bit(shot));
+        if (auto* status = Main->findChild<QLabel*>(QStringLiteral("LabelStatus")))
+            std::fprintf(stderr, "smoke: task of %s\n", status->text().toUtf8().constData());
         Say("task answered");
     }
 
