@@ -11,6 +11,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
@@ -51,9 +52,14 @@ int main(int argc, char** argv) {
     // A save cut short leaves its temporary beside the file; the statistics
     // dialogs start in the documents folder. The data tree is never written.
     RemoveStrayStatTemporaries(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
-    if (!options.Edition.isEmpty())
-        app.setDesktopFileName(options.Edition == QLatin1String("math") ? QStringLiteral("ru.orbelin.Math")
-                                                                         : QStringLiteral("ru.orbelin.Russian"));
+    // The menu entry's name and icon, so that the desktop shows the window
+    // under the edition it was started as.
+    if (!options.Edition.isEmpty()) {
+        const QString entry = options.Edition == QLatin1String("math") ? QStringLiteral("ru.orbelin.Math")
+                                                                       : QStringLiteral("ru.orbelin.Russian");
+        app.setDesktopFileName(entry);
+        app.setWindowIcon(QIcon::fromTheme(entry));
+    }
     app.setApplicationName(QStringLiteral("Orbelin"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallRussianStandardTexts(app);
