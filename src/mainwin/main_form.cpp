@@ -26,7 +26,7 @@
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
-#include "stats/qt/progress_store.h"
+#include "stats/progress_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -836,31 +836,37 @@ private slots:
         QCOMPARE(trainer.Form.Counters()[topic].Wrong, 1);
         QCOMPARE(trainer.Form.Counters()[topic].Right, 0);
         QFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                      QStringLiteral("/math-history.txt"));
+                      QStringLiteral("/math-progress.txt"));
         QVERIFY(history.open(QIODevice::ReadOnly));
         QVERIFY(history.readAll().contains(QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\tB01\t0\t1"));
     }
 
-    // A damaged progress file is set aside with a message; the start goes on.
+    // A damaged progress file is set aside with a message that counts the
+    // lines lost; the lines that read are kept and the start goes on.
     void damagedProgressIsSetAside() {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(QDir().mkpath(folder));
         QFile progress(folder + QStringLiteral("/math-progress.txt"));
         QVERIFY(progress.open(QIODevice::WriteOnly));
-        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n");
+        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n1\tB02\t2\t3\n");
         progress.close();
         TTrainer trainer;
         QVERIFY(trainer.Form.isVisible());
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
-        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён")));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён: не прочитано строк: 1.")));
         const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QFile kept(folder + QLatin1Char('/') + aside[0]);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n"));
-        QVERIFY(!QFile::exists(progress.fileName()));
+        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n1\tB02\t2\t3\n"));
+        QVERIFY(progress.open(QIODevice::ReadOnly));
+        const QByteArray rewritten = progress.readAll();
+        QVERIFY(!rewritten.contains("many"));
+        QVERIFY(rewritten.contains("\tB02\t2\t3\n"));
+        int counted = 0;
         for (std::size_t k = 0; k < trainer.Form.Counters().Size(); ++k)
-            QCOMPARE(trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong, 0);
+            counted += trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong;
+        QCOMPARE(counted, 5);
     }
 
     void missingCatalogueEndsStart() {
