@@ -576,6 +576,20 @@ private slots:
         QVERIFY(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
+    // A help file beyond the bound is refused before it is read or laid out.
+    void helpFileOverTheBoundReported() {
+        TTrainer trainer;
+        QFile help(QStringLiteral("HelpForTeam/B03.hlp"));
+        QVERIFY(help.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(help.write(QByteArray(300 * 1024, 'a')) == 300 * 1024);
+        help.close();
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QString::fromUtf8("Файл помощи больше 256 КБ."));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка !!!"));
+        QCOMPARE(Utf(trainer.Form.HelpView()->GetText()), QString::fromUtf8("Нет Help файла ;-)"));
+    }
+
     // The worker shows both views in one hand-over: a help text that does
     // not parse still leaves the solution shown, the help file taken as
     // shown, the message under the help view's caption and the tabs closed.
