@@ -66,6 +66,19 @@ void SetDataDirectory(const std::string& hostDir) { DataDir() = hostDir; }
 
 std::string HostPath(std::string_view dataPath) { return ResolveCase(ExactHostPath(dataPath)).string(); }
 
+bool IsTreePath(std::string_view dataPath) {
+    if (dataPath.empty() || dataPath[0] == '/' || dataPath[0] == '\\') return false;
+    if (dataPath.size() >= 2 && dataPath[1] == ':') return false;
+    std::size_t from = 0;
+    while (from <= dataPath.size()) {
+        std::size_t end = dataPath.find_first_of("/\\", from);
+        if (end == std::string_view::npos) end = dataPath.size();
+        if (dataPath.substr(from, end - from) == "..") return false;
+        from = end + 1;
+    }
+    return true;
+}
+
 bool FileExists(std::string_view dataPath) {
     std::error_code ec;
     return fs::is_regular_file(HostPath(dataPath), ec);

@@ -18,6 +18,10 @@ std::string HostPath(std::string_view dataPath);
 
 bool FileExists(std::string_view dataPath);
 
+// A path the content names (a grammar, help or picture) stays inside the
+// data tree: relative, with no ".." step and no drive.
+bool IsTreePath(std::string_view dataPath);
+
 // The size of the file in bytes; -1 when it cannot be found.
 long long FileSize(std::string_view dataPath);
 

@@ -29,6 +29,14 @@ TEST_F(Files, BackslashPathsResolveAgainstTheDataDirectory) {
     EXPECT_FALSE(platform::ReadFileBytes("Gra\\missing.gra", bytes));
 }
 
+TEST(TreePath, ContentPathsStayInTheTree) {
+    for (const char* inside : {"Gra\\B01\\t.gra", "B03.hlp", "a..b.png", "..x\\y", "Gra/./t.gra"})
+        EXPECT_TRUE(platform::IsTreePath(inside)) << inside;
+    for (const char* outside : {"", "..", "..\\Keys.txt", "Gra\\..\\..\\etc\\passwd", "Gra/../../x", "/etc/passwd",
+                                "\\etc\\passwd", "C:\\x.gra", "Gra\\..", "a/.."})
+        EXPECT_FALSE(platform::IsTreePath(outside)) << outside;
+}
+
 TEST_F(Files, FolderIsNoFile) {
     std::string bytes = "kept";
     for (const char* folder : {"Gra\\", "Gra\\Alg", "Gra", ""}) {
