@@ -133,6 +133,7 @@ void TMainForm::BuildStatusPanel() {
     Panel1 = MakeLine(this, "Panel1", kPanelGrey);
     LabelStatus = new QLabel(Panel1);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setTextFormat(Qt::PlainText); // the topic's heading from the catalogue
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
     font.setBold(true);
