@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,6 +93,34 @@ TEST(ProgressStore, OneFileHoldsCountersAndHistory) {
     EXPECT_EQ(run.Counters[1].Right, 3);
     EXPECT_EQ(run.Store.History().At("2026-12-21", "A01").Right, 2);
     EXPECT_EQ(run.Store.History().At(kDay, "A01").Right, 1);
+}
+
+// A kill in the middle of saving leaves counters and history in step: one
+// rename writes both.
+TEST(ProgressStore, KillLeavesCountersAndHistoryInStep) {
+    const platform::TTempDir temp("progress-kill");
+    int seen = 0;
+    for (int round = 0; round < 10; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TRun run(temp.Path());
+            for (;;) run.Answer(1, false);
+        }
+        // Until the child has saved more verdicts than the last round left.
+        for (;;) {
+            TTopicCounters counters;
+            TProgressStore(temp.Path().string(), "math").Load(kCodes, counters);
+            if (counters[1].Wrong > seen + 2) break;
+            ::usleep(1000);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TRun after(temp.Path());
+        EXPECT_EQ(after.Counters[1].Wrong, after.Store.History().At(kDay, "A01").Wrong);
+        EXPECT_GT(after.Counters[1].Wrong, seen);
+        seen = after.Counters[1].Wrong;
+    }
 }
 
 // One damaged line costs that line alone; the file is set aside as it was
