@@ -115,7 +115,7 @@ void TMainForm::LoadProgress() {
                                      "Повреждённый файл отложен в сторону:\n%2\n")
                        .arg(report.Dropped)
                        .arg(aside.join(QLatin1Char('\n')));
-    text += report.Rewritten ? QString::fromUtf8("Остальные счета тренировки сохранены.")
+    text += report.Rewritten ? QString::fromUtf8("Всё остальное прочитано и сохранено.")
                              : QString::fromUtf8("Не удалось записать прогресс в файл\n%1")
                                    .arg(QDir::toNativeSeparators(QFile::decodeName(Progress->ProgressPath().c_str())));
     ui::ShowMessage(this, text, QString::fromUtf8("Ошибка !"));
