@@ -107,6 +107,7 @@ bool ReadBytes(const fs::path& path, std::string& bytes) {
 
 constexpr std::string_view kTempMark = ".orbelin-";
 constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::size_t kTempLetters = 6;
 
 // A write in flight of another trainer keeps its temporary for moments;
 // one this old was left by a write cut short.
@@ -129,7 +130,7 @@ int CreateTemporary(const fs::path& target, fs::path& temp) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix;
-        for (int k = 0; k < 6; ++k) suffix += letters[entropy() % (sizeof letters - 1)];
+        for (std::size_t k = 0; k < kTempLetters; ++k) suffix += letters[entropy() % (sizeof letters - 1)];
         temp = target;
         temp += std::string(kTempMark) + suffix + std::string(kTempEnd);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -167,7 +168,8 @@ bool IsOwnTemporary(const std::string& name, std::string_view extension) {
     const std::size_t at = name.rfind(mark);
     if (at == std::string::npos || at == 0) return false;
     const std::size_t suffix = at + mark.size();
-    return name.size() == suffix + 6 + kTempEnd.size() && name.compare(suffix + 6, kTempEnd.size(), kTempEnd) == 0;
+    return name.size() == suffix + kTempLetters + kTempEnd.size() &&
+           name.compare(suffix + kTempLetters, kTempEnd.size(), kTempEnd) == 0;
 }
 
 } // namespace
