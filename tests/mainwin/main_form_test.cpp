@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <sys/mount.h>
+
 namespace {
 // Keys go where the application would send them: the focused control.
 QWidget* KeyTarget(QWidget* window) {
@@ -853,6 +855,36 @@ private slots:
                       QStringLiteral("/math-progress.txt"));
         QVERIFY(history.open(QIODevice::ReadOnly));
         QVERIFY(history.readAll().contains(QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\tB01\t0\t1"));
+    }
+
+    // A full disk keeps the progress file as it was and says so once; the
+    // counts go on in memory.
+    void fullDiskKeepsProgress() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = QFile::encodeName(folder);
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no small file system could be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { ::umount2(path.constData(), MNT_DETACH); });
+        const QByteArray before("Orbelin progress 2\n1\tB02\t2\t3\nOrbelin history 1\n");
+        QFile progress(folder + QStringLiteral("/math-progress.txt"));
+        QVERIFY(progress.open(QIODevice::WriteOnly) && progress.write(before) == before.size());
+        progress.close();
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'x')) > 0) {
+        }
+        filler.close();
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        const auto topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("99999"));
+        QTest::keyClick(trainer.Form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
+        QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        QTRY_VERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Не удалось записать прогресс в файл")));
+        QVERIFY(progress.open(QIODevice::ReadOnly));
+        QCOMPARE(progress.readAll(), before);
     }
 
     // A damaged progress file is set aside with a message that counts the
