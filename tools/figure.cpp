@@ -1,11 +1,10 @@
 #include "tools/figure.h"
 
-#include "platform/error.h"
+#include "tools/figure_source.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -17,22 +16,7 @@ struct TFigureState {
     int FontSize = 20;
 };
 
-std::vector<double> Numbers(std::istringstream& in) {
-    std::vector<double> values;
-    for (double v; in >> v;) values.push_back(v);
-    return values;
-}
-
-QPainter& Painter(TFigureState& s) {
-    if (!s.Painter) throw TError("no size before the first drawing");
-    return *s.Painter;
-}
-
-void Fail(int line, const std::string& what) { throw TError("line " + std::to_string(line) + ": " + what); }
-
-void Expect(bool ok, int line, const std::string& command) {
-    if (!ok) Fail(line, "wrong number of values for " + command);
-}
+QPainter& Painter(TFigureState& s) { return *s.Painter; }
 
 QPolygonF Points(const std::vector<double>& v) {
     QPolygonF points;
@@ -72,25 +56,18 @@ void DrawRightMark(TFigureState& s, const std::vector<double>& v) {
     p.drawPolyline(QPolygonF({at + a, at + a + b, at + b}));
 }
 
-void Run(TFigureState& s, const std::string& command, std::istringstream& in, int line) {
-    if (command == "label") {
-        double x = 0, y = 0;
-        in >> x >> y;
-        std::string text;
-        std::getline(in >> std::ws, text);
-        Expect(!in.fail() || !text.empty(), line, command);
+void Run(TFigureState& s, const TFigureCommand& command) {
+    const std::string& name = command.Name;
+    const std::vector<double>& v = command.Values;
+    if (name == "label") {
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(s.FontSize);
         font.setItalic(true);
         QPainter& p = Painter(s);
         p.setFont(font);
         p.setPen(QColor(0, 0, 0));
-        p.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), QString::fromStdString(text));
-        return;
-    }
-    const std::vector<double> v = Numbers(in);
-    if (command == "size") {
-        Expect(v.size() == 2 && v[0] > 0 && v[1] > 0 && v[0] <= 2000 && v[1] <= 2000, line, command);
+        p.drawText(QPointF(v[0], v[1] + QFontMetricsF(font).ascent()), QString::fromStdString(command.Text));
+    } else if (name == "size") {
         s.Painter.reset();
         // Transparent, so the view's background shows round the drawing.
         s.Picture = QImage(static_cast<int>(v[0]), static_cast<int>(v[1]), QImage::Format_ARGB32_Premultiplied);
@@ -98,63 +75,40 @@ void Run(TFigureState& s, const std::string& command, std::istringstream& in, in
         s.Painter = std::make_unique<QPainter>(&s.Picture);
         s.Painter->setRenderHint(QPainter::Antialiasing);
         s.Painter->setRenderHint(QPainter::TextAntialiasing);
-    } else if (command == "pen") {
-        Expect(v.size() == 1 || v.size() == 4, line, command);
+    } else if (name == "pen") {
         s.Pen.setWidthF(v[0]);
         if (v.size() == 4) s.Pen.setColor(QColor(int(v[1]), int(v[2]), int(v[3])));
-    } else if (command == "font") {
-        Expect(v.size() == 1 && v[0] > 0, line, command);
+    } else if (name == "font") {
         s.FontSize = static_cast<int>(v[0]);
-    } else if (command == "line" || command == "dashed" || command == "polygon") {
-        Expect(v.size() >= 4 && v.size() % 2 == 0, line, command);
+    } else if (name == "line" || name == "dashed" || name == "polygon") {
         QPainter& p = Painter(s);
-        p.setPen(command == "dashed" ? Dashed(s.Pen) : s.Pen);
+        p.setPen(name == "dashed" ? Dashed(s.Pen) : s.Pen);
         p.setBrush(Qt::NoBrush);
-        if (command == "polygon") p.drawPolygon(Points(v));
+        if (name == "polygon") p.drawPolygon(Points(v));
         else p.drawPolyline(Points(v));
-    } else if (command == "ellipse") {
-        Expect(v.size() == 4, line, command);
+    } else if (name == "ellipse") {
         QPainter& p = Painter(s);
         p.setPen(s.Pen);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(v[0], v[1]), v[2], v[3]);
-    } else if (command == "arc" || command == "dashedarc") {
-        Expect(v.size() == 6, line, command);
-        DrawArc(s, v, command == "arc" ? s.Pen : Dashed(s.Pen));
-    } else if (command == "right") {
-        Expect(v.size() == 7, line, command);
+    } else if (name == "arc" || name == "dashedarc") {
+        DrawArc(s, v, name == "arc" ? s.Pen : Dashed(s.Pen));
+    } else if (name == "right") {
         DrawRightMark(s, v);
-    } else if (command == "dot") {
-        Expect(v.size() == 2, line, command);
+    } else if (name == "dot") {
         QPainter& p = Painter(s);
         p.setPen(Qt::NoPen);
         p.setBrush(s.Pen.color());
         p.drawEllipse(QPointF(v[0], v[1]), s.Pen.widthF() + 1.5, s.Pen.widthF() + 1.5);
-    } else {
-        Fail(line, "unknown command " + command);
     }
 }
 
 } // namespace
 
+// The source is read whole first, so a bad line draws nothing.
 QImage DrawFigure(const std::string& utf8Source) {
     TFigureState state;
-    std::istringstream lines(utf8Source);
-    int number = 0;
-    for (std::string text; std::getline(lines, text);) {
-        ++number;
-        if (const auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
-        std::istringstream in(text);
-        std::string command;
-        if (!(in >> command)) continue;
-        try {
-            Run(state, command, in, number);
-        } catch (const TError& error) {
-            if (error.Message().rfind("line ", 0) == 0) throw;
-            Fail(number, error.Message());
-        }
-    }
-    if (!state.Painter) throw TError("no size given");
+    for (const TFigureCommand& command : ParseFigure(utf8Source)) Run(state, command);
     state.Painter.reset();
     return state.Picture;
 }

@@ -1,3 +1,11 @@
 include(${CMAKE_CURRENT_SOURCE_DIR}/content_options.cmake)
 target_sources(orbelin-tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/lint_command.cpp)
 target_link_libraries(orbelin-tool PRIVATE orbelin_catalogue orbelin_answer orbelin_exam)
+# Texts are laid out as the windows do where the build has them.
+if(ORBELIN_WITH_QT)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/offscreen_gui.cmake)
+  target_sources(orbelin-tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/lint_layout.cpp)
+  target_link_libraries(orbelin-tool PRIVATE orbelin_formula)
+else()
+  target_sources(orbelin-tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/lint_layout_none.cpp)
+endif()

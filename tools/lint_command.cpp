@@ -5,6 +5,7 @@
 #include "catalogue/topic_catalogue.h"
 #include "exam/exam_composer.h"
 #include "grammar/engine.h"
+#include "grammar/help_file.h"
 #include "grammar/integer.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include "platform/text.h"
 #include "tools/command.h"
 #include "tools/content_options.h"
+#include "tools/lint_layout.h"
 
 #include <algorithm>
 #include <iostream>
@@ -44,7 +46,9 @@ std::vector<std::string> CheckTask(const TLintTask& task) {
 
 class TLint {
 public:
-    explicit TLint(const TCipherKeys& keys) : Crypt_(keys), Engine_(keys) { Engine_.EvaluateExpressions = true; }
+    TLint(const TCipherKeys& keys, TLintLayout& layout) : Crypt_(keys), Engine_(keys), Layout_(layout) {
+        Engine_.EvaluateExpressions = true;
+    }
 
     void Run() {
         TCatalogueFile catalogue;
@@ -58,11 +62,11 @@ public:
         Collect(catalogue.Training, false);
         Collect(catalogue.Exam, true);
         CheckExam(catalogue);
-        for (const std::string& help : Helps_) CheckFile("HelpForTeam\\" + help);
+        for (const std::string& help : Helps_) CheckHelp("HelpForTeam\\" + help);
         for (const std::string& grammar : Grammars_)
             if (CheckFile(grammar) && !IsDocument(grammar)) CheckGeneration(grammar);
         std::cout << "lint: " << Grammars_.size() << " grammar files, " << Helps_.size() << " help files, " << Failures_
-                  << " failures\n";
+                  << " failures" << (Layout_.Available() ? "" : " (texts not laid out: a build without windows)") << "\n";
     }
 
     int Failures() const { return Failures_; }
@@ -91,6 +95,8 @@ private:
         std::set<std::string> trainingCodes, headings, codes;
         for (const TopicEntry& entry : catalogue.Training) trainingCodes.insert(CodeOf(entry.Heading));
         const TExamComposer exam(catalogue.Exam);
+        if (std::none_of(catalogue.Exam.begin(), catalogue.Exam.end(), [](const TopicEntry& e) { return e.Level == 1; }))
+            Report(kCatalogueFileName, Cp("в разделе [exam] нет ни одной темы экзамена"));
         const bool russian = catalogue.Version.find(Cp("Русск")) != std::string::npos;
         std::size_t textLists = 0; // the length of the first A28 list
         for (std::size_t k = 0; k < catalogue.Exam.size(); ++k) {
@@ -132,6 +138,29 @@ private:
         }
     }
 
+    // As the help tab reads and lays it out.
+    void CheckHelp(const std::string& name) {
+        if (!CheckFile(name)) return;
+        std::string text;
+        try {
+            text = ReadHelpText(Crypt_, name);
+        } catch (const TError& e) {
+            Report(name, e.Message());
+            return;
+        }
+        std::set<std::string> reported;
+        for (const std::string& fault : Layout_.Faults(text))
+            if (reported.insert(fault).second) Report(name, fault);
+    }
+
+    // The statement and the solution as their views lay them out.
+    std::vector<std::string> LayoutFaults() {
+        std::vector<std::string> faults;
+        for (const auto& [section, what] : {std::pair{9, "условие: "}, std::pair{1, "решение: "}})
+            for (const std::string& fault : Layout_.Faults(Engine_.Section(section))) faults.push_back(Cp(what) + fault);
+        return faults;
+    }
+
     void CheckGeneration(const std::string& grammar) {
         std::set<std::string> reported; // one report per distinct fault
         for (int number = 1; number <= kTasksPerGrammar; ++number) {
@@ -141,6 +170,7 @@ private:
                 TEngineAnswer answers;
                 Engine_.BuildAnswers(answers);
                 faults = CheckTask({grammar, number, Engine_, answers, Mathematics_});
+                for (std::string& fault : LayoutFaults()) faults.push_back(std::move(fault));
             } catch (const TError& e) {
                 faults = {e.Message()};
             }
@@ -156,6 +186,7 @@ private:
 
     TCrypt Crypt_;
     TEngine Engine_;
+    TLintLayout& Layout_;
     std::vector<std::string> Grammars_, Helps_;
     std::set<std::string> Seen_;
     int Failures_ = 0;
@@ -169,7 +200,8 @@ int RunLint(const std::vector<std::string>& args) {
     platform::SetDataDirectory(dataDir);
     const std::string seed = options.Value("--seed", "1");
     platform::FixRandomSeed(static_cast<unsigned>(ToInteger(seed)));
-    TLint lint(FindCipherKeys(options, dataDir, {}));
+    TLintLayout layout(dataDir);
+    TLint lint(FindCipherKeys(options, dataDir, {}), layout);
     lint.Run();
     return lint.Failures() == 0 ? 0 : 1;
 }
@@ -186,7 +218,10 @@ const TCommandRegistration kLint{{
                 "that every exam list after the first A28 one is at least as long, and\n"
                 "generates every grammar 50 times\n"
                 "(expressions evaluated, answers parsed, the expected answer judged as the\n"
-                "trainer would and accepted). Reports each failure with its\n"
+                "trainer would and accepted), and lays every statement, solution and help\n"
+                "text out as the windows do (formula errors, pictures that do not load, help\n"
+                "files over 256 KB). A grammar, help or picture path must stay inside\n"
+                "the tree. Reports each failure with its\n"
                 "file and message; exit status 1 on any failure.\n\n"
                 "  --seed N     the random seed (default 1, so a run repeats)\n") +
         kKeyOptionHelp,

@@ -16,6 +16,8 @@
 
 #include <QString>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <ctime>
 
 namespace {
@@ -146,8 +148,16 @@ int RunWorksheet(const std::vector<std::string>& args) {
     TFormForPrint pictures;
     TMyPrinter printer(nullptr, nullptr, pictures);
     printer.FixPdfDate(o.Seeded);
+    // A sheet with a picture missing is no sheet to hand out.
+    std::vector<std::string> failures;
+    printer.SetMessageRoute([&failures](const std::string& text, const std::string&) { failures.push_back(text); });
     printer.PrintToPdf(sheets, QString::fromStdString(o.Out));
-    return 0;
+    if (failures.empty()) return 0;
+    std::error_code ec;
+    std::filesystem::remove(o.Out, ec);
+    std::string message;
+    for (const std::string& failure : failures) message += (message.empty() ? "" : "\n") + failure;
+    throw TError(message);
 }
 
 const TCommandRegistration kRegistration({

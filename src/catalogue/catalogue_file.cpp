@@ -74,6 +74,9 @@ private:
         const bool help = text[0] == 'h';
         const std::string value = Trim(text.substr(help ? 5 : 4));
         if (value.empty()) Fail("пустое имя файла", LineNumber_);
+        // The trainer reads only its own tree; an exam grammar may carry its sign.
+        const std::string path = !help && (value[0] == '+' || value[0] == '-') ? value.substr(1) : value;
+        if (!platform::IsTreePath(path)) Fail("путь ведёт за пределы дерева данных", LineNumber_);
         if (help) {
             if (!entry.HelpName.empty()) Fail("у темы второй файл помощи", LineNumber_);
             entry.HelpName = value;

@@ -58,7 +58,8 @@ void TPictureActions::Measure(GlobalStruct& s) {
     TArgument& parent = Parent();
     parent.Kind = " ";
     Kind = "Picture";
-    Picture = Canvas->LoadPicture(platform::HostPath(PicturePath));
+    // A picture is read from the tree's Picture folder only.
+    Picture = platform::IsTreePath(PicturePath) ? Canvas->LoadPicture(platform::HostPath(PicturePath)) : nullptr;
     if (!Picture) {
         const std::string message = platform::Cp("Не найден файл: ") + PicturePath;
         if (s.ShowMessage) s.ShowMessage(message, platform::Cp("Ошибка !"));

@@ -45,6 +45,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     MakeLabel(this, "Label4", QString::fromUtf8("Данная система предназначена для "), 20, 86, 14);
     MakeLabel(this, "Label5", QString::fromUtf8("приобретения навыков решения задач"), 20, 106, 14);
     Label6 = MakeLabel(this, "Label6", QString(), 20, 132, 14, true);
+    Label6->setTextFormat(Qt::PlainText); // the edition text of the catalogue
     Label6->setFixedWidth(330);
     Label6->setWordWrap(true);
     MakeLabel(this, "Label10", QString::fromUtf8("Сайт программы: "), 20, 180, 13);

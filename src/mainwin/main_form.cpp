@@ -26,7 +26,7 @@
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
-#include "stats/qt/progress_store.h"
+#include "stats/progress_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +133,7 @@ void TMainForm::BuildStatusPanel() {
     Panel1 = MakeLine(this, "Panel1", kPanelGrey);
     LabelStatus = new QLabel(Panel1);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setTextFormat(Qt::PlainText); // the topic's heading from the catalogue
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
     font.setBold(true);

@@ -215,7 +215,7 @@ private:
     void FocusFirstAnswerEntry();
     // Tab runs from the toolbar through the answer controls to the answer button.
     void OrderAnswerTabs();
-    // The counters and their history between runs (progress_store.h).
+    // The counters and their history between runs (stats/progress_store.h).
     void LoadProgress();
     void SaveProgress();
     std::vector<std::string> TopicCodes() const;

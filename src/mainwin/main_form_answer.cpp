@@ -10,10 +10,13 @@
 #include "widgets/picture_button.h"
 #include "catalogue/qt/select_team_form.h"
 #include "answer/answer_verdict.h"
-#include "stats/qt/progress_store.h"
+#include "stats/progress_store.h"
 #include "stats/qt/stat_form.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QLabel>
 #include <vector>
 
@@ -85,7 +88,8 @@ void TMainForm::VerdictGiven(bool right, const std::string& summary) {
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
     AnswerPanel_->ShowText(summary);
     if (Progress && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
-        Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
+        Progress->CountVerdict(QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                               TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
         SaveProgress();
     }
 }
@@ -97,12 +101,24 @@ std::vector<std::string> TMainForm::TopicCodes() const {
     return codes;
 }
 
-// One file set per subject, so the two editions keep their own counts.
+// One file per subject, so the two editions keep their own counts.
 void TMainForm::LoadProgress() {
     if (!SelectTeamForm) return;
-    Progress = std::make_unique<TProgressStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
-    const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
-    if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка !"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    Progress = std::make_unique<TProgressStore>(QFile::encodeName(folder).toStdString(),
+                                                IsMathematicsEdition(VersionText_) ? "math" : "russian");
+    const TProgressStore::TLoadReport report = Progress->Load(TopicCodes(), TopicCounters);
+    if (report.SetAside.empty()) return;
+    QStringList aside;
+    for (const std::string& path : report.SetAside) aside << QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+    QString text = QString::fromUtf8("Файл прогресса повреждён: не прочитано строк: %1.\n"
+                                     "Повреждённый файл отложен в сторону:\n%2\n")
+                       .arg(report.Dropped)
+                       .arg(aside.join(QLatin1Char('\n')));
+    text += report.Rewritten ? QString::fromUtf8("Всё остальное прочитано и сохранено.")
+                             : QString::fromUtf8("Не удалось записать прогресс в файл\n%1")
+                                   .arg(QDir::toNativeSeparators(QFile::decodeName(Progress->ProgressPath().c_str())));
+    ui::ShowMessage(this, text, QString::fromUtf8("Ошибка !"));
 }
 
 // A failure is told once a run; the counts stay in memory.
@@ -110,7 +126,8 @@ void TMainForm::SaveProgress() {
     if (!Progress || Progress->Save(TopicCounters, TopicCodes()) || ProgressSaveFailed) return;
     ProgressSaveFailed = true;
     ui::ShowMessage(this,
-                    QString::fromUtf8("Не удалось записать прогресс в файл\n%1").arg(QDir::toNativeSeparators(Progress->ProgressPath())),
+                    QString::fromUtf8("Не удалось записать прогресс в файл\n%1")
+                        .arg(QDir::toNativeSeparators(QFile::decodeName(Progress->ProgressPath().c_str()))),
                     QString::fromUtf8("Ошибка !"));
 }
 

@@ -1,7 +1,7 @@
 #include "mainwin/my_thread.h"
 
 #include "formula/qt/view_formula.h"
-#include "grammar/crypt.h"
+#include "grammar/help_file.h"
 #include "mainwin/main_form.h"
 #include "mainwin/tab_control.h"
 #include "widgets/message_box.h"
@@ -65,11 +65,8 @@ std::string TMyThread::LoadHelp() {
     if (Input.HelpFile.empty()) return std::string();
     const std::string path = "HelpForTeam\\" + Input.HelpFile;
     try {
-        TCrypt crypt;
-        const std::string header = crypt.ReadHeader(path);
-        const std::string body = crypt.ReadBody(path);
-        // The cipher's signature opens the file but is no part of the help.
-        if (!header.empty() && !body.empty()) return header == crypt.Signature() ? body : header + body;
+        const std::string help = ReadHelpText(TCrypt(), path);
+        if (!help.empty()) return help;
     } catch (const TError& error) {
         if (error.Message() != kOpenFailed) {
             Message(error.Message(), kHelpCaption);

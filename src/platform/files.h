@@ -18,6 +18,10 @@ std::string HostPath(std::string_view dataPath);
 
 bool FileExists(std::string_view dataPath);
 
+// A path the content names (a grammar, help or picture) stays inside the
+// data tree: relative, with no ".." step and no drive.
+bool IsTreePath(std::string_view dataPath);
+
 // The size of the file in bytes; -1 when it cannot be found.
 long long FileSize(std::string_view dataPath);
 
@@ -25,10 +29,11 @@ long long FileSize(std::string_view dataPath);
 // opened or read, or its size cannot be found or held.
 bool ReadFileBytes(std::string_view dataPath, std::string& bytes);
 
-// Writes through a temporary file beside the target, then renames it over
-// the target, so a failed write never leaves a half-written file. The name
-// is taken in its exact letter case: a file that differs only in case is
-// another file, never overwritten.
+// Writes the whole file through a fresh temporary file of a unique name
+// beside the target (never a link planted there), checks every write,
+// syncs it to the disk, then renames it over the target: a failed write or
+// a kill keeps the old file whole. The name is taken in its exact letter
+// case: a file that differs only in case is another file, never overwritten.
 bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes);
 
 // Files the learner names in a file dialog: the host path exactly as
@@ -36,8 +41,9 @@ bool WriteFileAtomically(std::string_view dataPath, std::string_view bytes);
 bool ReadHostFileBytes(const std::string& hostPath, std::string& bytes);
 bool WriteHostFileAtomically(const std::string& hostPath, std::string_view bytes);
 
-// Removes the temporary files that a write cut short left in the folder:
-// names ending in the extension (".st1") followed by ".tmp".
+// Removes the temporary files that a write of the trainer cut short left
+// in the folder ("<name><extension>.orbelin-XXXXXX.tmp", some minutes old);
+// any other file stays.
 void RemoveStrayTemporaries(const std::string& hostDir, std::string_view extension);
 
 } // namespace platform

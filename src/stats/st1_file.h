@@ -37,7 +37,7 @@ void KeepStatRow(std::vector<TRow>& rows, std::size_t& lastRow, const TRow& row,
 // The whole file; a file that cannot be opened reads as empty, and so is malformed.
 std::string ReadStatFileBytes(const std::string& hostPath);
 // Writes a statistics file through a temporary beside it, exactly as named,
-// then removes what earlier saves cut short left there ("*<extension>.tmp").
+// then removes what earlier saves of the trainer cut short left there.
 bool SaveStatBytes(const std::string& hostPath, std::string_view bytes, std::string_view extension);
 
 std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view key);
@@ -55,7 +55,8 @@ TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key)
 // whole; the host path is written exactly as the learner chose it. False
 // when the file could not be written.
 bool SaveStatFile(const std::string& hostPath, const std::vector<TStatRow>& rows, std::string_view key);
-// Removes what saves cut short left in the folder ("*.st1.tmp", "*.st2.tmp").
+// Removes what saves of the trainer cut short left in the folder (its own
+// temporaries of ".st1" and ".st2" files, see platform/files.h).
 void RemoveStrayStatTemporaries(const std::string& hostDir);
 // A file that cannot be opened reads as empty, and so is malformed.
 TStatFileContents OpenStatFile(const std::string& hostPath, std::string_view key);

@@ -1,8 +1,7 @@
 #include "stats/topic_counters.h"
 
 void TTopicCounters::Count(std::size_t topic, bool right) {
-    if (topic >= Counters_.size()) return;
-    ++(right ? Counters_[topic].Right : Counters_[topic].Wrong);
+    Add(topic, right ? TTopicCounter{1, 0} : TTopicCounter{0, 1});
 }
 
 void TTopicCounters::Zero() {
@@ -10,7 +9,9 @@ void TTopicCounters::Zero() {
 }
 
 void TTopicCounters::Add(std::size_t topic, const TTopicCounter& counts) {
-    if (topic >= Counters_.size()) return;
-    Counters_[topic].Right += counts.Right;
-    Counters_[topic].Wrong += counts.Wrong;
+    if (topic < Counters_.size()) AddCounts(Counters_[topic], counts);
+}
+
+void TTopicCounters::Set(std::size_t topic, const TTopicCounter& counts) {
+    if (topic < Counters_.size()) Counters_[topic] = counts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Right and wrong training verdicts per topic, in the order of the
@@ -9,7 +10,20 @@
 struct TTopicCounter {
     std::int32_t Right = 0;
     std::int32_t Wrong = 0;
+    friend bool operator==(const TTopicCounter&, const TTopicCounter&) = default;
 };
+
+// Counts never wrap round to negative: they stop at the largest.
+inline std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(sum > most ? most : sum < 0 ? 0 : sum);
+}
+
+inline void AddCounts(TTopicCounter& to, const TTopicCounter& counts) {
+    to.Right = SaturatedSum(to.Right, counts.Right);
+    to.Wrong = SaturatedSum(to.Wrong, counts.Wrong);
+}
 
 class TTopicCounters {
 public:
@@ -22,6 +36,7 @@ public:
     void Count(std::size_t topic, bool right);
     // Adds counts read back from the progress file.
     void Add(std::size_t topic, const TTopicCounter& counts);
+    void Set(std::size_t topic, const TTopicCounter& counts);
     void Zero();
 
 private:

@@ -22,8 +22,10 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption, T
         Sink()(text, caption, icon);
         return;
     }
-    if (icon == TMessageIcon::Information) QMessageBox::information(parent, caption, text);
-    else QMessageBox::warning(parent, caption, text);
+    QMessageBox box(icon == TMessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning, caption, text,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages quote file names and contents
+    box.exec();
 }
 
 void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption, TMessageIcon icon) {
@@ -46,6 +48,7 @@ bool ShowMessageWithOffer(QWidget* parent, const QString& text, const QString& c
         return OfferSink() && OfferSink()(text, offer);
     }
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* chosen = box.addButton(offer, QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -58,6 +61,7 @@ void SetOfferSink(std::function<bool(const QString& text, const QString& offer)>
 bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) {
     if (Questions()) return Questions()(text, caption);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = box.addButton(QString::fromUtf8("Да"), QMessageBox::YesRole);
     box.setDefaultButton(box.addButton(QString::fromUtf8("Нет"), QMessageBox::NoRole));
     box.exec();

@@ -4,8 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
+#include "platform/screen_rect.h"
 #include "widgets/settings_names.h"
 
 namespace ui {
@@ -22,21 +21,13 @@ inline void ApplyStoredState(QWidget& window, int state) {
     else window.setWindowState(Qt::WindowNoState);
 }
 
-// A stored position and size kept to the available screen: a window larger
-// than the screen shrinks to it, one beyond an edge moves back onto it.
-inline QRect KeptOnScreen(const QRect& stored, const QRect& available) {
-    const int w = std::clamp(stored.width(), 1, available.width());
-    const int h = std::clamp(stored.height(), 1, available.height());
-    const int x = std::clamp(stored.x(), available.left(), available.left() + available.width() - w);
-    const int y = std::clamp(stored.y(), available.top(), available.top() + available.height() - h);
-    return {x, y, w, h};
-}
-
-inline void RestoreGeometryOnScreen(QWidget& window, const QRect& stored) {
+inline void RestoreGeometryOnScreen(QWidget& window, const platform::TScreenRect& stored) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect kept = screen ? KeptOnScreen(stored, screen->availableGeometry()) : stored;
-    window.move(kept.topLeft());
-    window.resize(kept.size());
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const platform::TScreenRect kept = platform::KeptOnScreen(stored, {room.x(), room.y(), room.width(), room.height()});
+    window.move(kept.X, kept.Y);
+    window.resize(kept.Width, kept.Height);
 }
 
 } // namespace ui

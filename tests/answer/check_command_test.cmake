@@ -34,7 +34,8 @@ run_tool(1 "^Ошибка открытия файла!\n$" decipher --data ${WOR
 run_tool(0 "" encipher --key ${keys} ${here}/matching.gra ${WORK}/tree/Gra/m.gra)
 run_tool(0 "" encipher --key ${keys} ${here}/no_right_option.gra ${WORK}/tree/Gra/n.gra)
 run_tool(0 "" encipher --key ${keys} ${here}/values.gra ${WORK}/tree/HelpForTeam/h.hlp)
-file(WRITE ${WORK}/tree/catalogue.txt "version: 10|Математика\n[training]\n1 A01 Группы\n  help: h.hlp\n  gra: Gra\\m.gra\n")
+file(WRITE ${WORK}/tree/catalogue.txt
+     "version: 10|Математика\n[exam]\n0 Экзамен\n  1 A01 Группы\n    gra: Gra\\m.gra\n[training]\n1 A01 Группы\n  help: h.hlp\n  gra: Gra\\m.gra\n")
 run_tool(0 "0 failures" lint ${WORK}/tree)
 file(APPEND ${WORK}/tree/catalogue.txt "1 A02 Выбор\n  help: h.hlp\n  gra: Gra\\n.gra\n")
 run_tool(1 "Gra.n.gra: задача 1: ожидаемый ответ не принят: Задача решена неверно." lint ${WORK}/tree)

@@ -65,6 +65,11 @@ TEST(CatalogueFileTest, MalformedLinesAreNamed) {
         {"version: 1|x\n[training]\n0 A\n  help: a\n  help: b\n", "Строка 5: у темы второй файл помощи"},
         {"version: 1|x\n[training]\n0 A\n  gra:\n", "Строка 4: пустое имя файла"},
         {"version: 1|x\n[training]\n0 A \xe2\x88\x9e\n", "Строка 3: символ вне кодовой страницы 1251"},
+        {"version: 1|x\n[training]\n0 A\n  gra: Gra\\..\\..\\Keys.txt\n", "Строка 4: путь ведёт за пределы дерева данных"},
+        {"version: 1|x\n[exam]\n0 A\n  gra: +../x.gra\n", "Строка 4: путь ведёт за пределы дерева данных"},
+        {"version: 1|x\n[training]\n0 A\n  gra: /etc/passwd\n", "Строка 4: путь ведёт за пределы дерева данных"},
+        {"version: 1|x\n[training]\n0 A\n  help: \\x.hlp\n", "Строка 4: путь ведёт за пределы дерева данных"},
+        {"version: 1|x\n[training]\n0 A\n  help: ..\\..\\x.hlp\n", "Строка 4: путь ведёт за пределы дерева данных"},
     };
     for (const auto& c : cases) EXPECT_EQ(MessageOf([&] { ParseCatalogue(c.Text, "catalogue.txt"); }), base + c.Fault) << c.Text;
 }

@@ -284,6 +284,24 @@ TEST(Elements, PictureScalesWithTheFormulaSizeAndIsFoundByPoint) {
     }
 }
 
+// A picture is read from the tree's Picture folder only, whatever the
+// markup names.
+TEST(Elements, PictureOutsideTheTreeIsNotRead) {
+    TPictureTree tree(30, 20);
+    std::filesystem::copy_file(tree.Dir + "/Picture/pic one.png", tree.Dir + "/outside.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const std::string& name : {std::string("..\\outside.png"), std::string("../outside.png"), tree.Dir + "/outside.png"}) {
+        platform::TTestCanvas canvas;
+        formula::TFormulaLayout layout;
+        layout.SetCanvas(&canvas);
+        std::vector<std::string> messages;
+        layout.Settings().ShowMessage = [&](const std::string& text, const std::string&) { messages.push_back(Utf(text)); };
+        layout.SetText("$<Picture(\"" + name + "\")>$");
+        EXPECT_FALSE(dynamic_cast<TPictureActions&>(*layout.Tree().ObjectAt(1)).Loaded()) << name;
+        EXPECT_EQ(messages, std::vector<std::string>{"Не найден файл: Picture\\" + name});
+    }
+}
+
 TEST(Elements, GreekLettersComeFromTheFormulaFaceOtherSymbolsFromTheSymbolFace) {
     TLaidOut t("$<Alpha()+ь+ж>$");
     t.Layout.Redraw(0, 0, 1000);

@@ -1,13 +1,19 @@
 #include "formula/my_error.h"
 #include "formula/qt/scroll.h"
 #include "formula/qt/view_formula.h"
+#include "platform/files.h"
+#include "platform/test_support.h"
 #include "platform/text.h"
+#include "widgets/message_box.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
 #include <QtTest>
+#include <QtEndian>
+
+#include <fstream>
 
 namespace {
 std::string Cp(const char* utf8) { return platform::FromUtf8(utf8); }
@@ -18,6 +24,30 @@ std::string LongText() {
     for (int i = 0; i < 60; ++i) text += Cp("Строка $<x^2+1/(x-3)>$ номер ") + std::to_string(i) + "\r\n";
     return text;
 }
+// A PNG that declares its size and holds no pixels: the decoder refuses
+// it by its size alone.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    QByteArray ihdr("IHDR");
+    const auto put = [&ihdr](std::uint32_t v) {
+        const std::uint32_t big = qToBigEndian(v);
+        ihdr.append(reinterpret_cast<const char*>(&big), 4);
+    };
+    put(width);
+    put(height);
+    ihdr.append("\x08\x06\x00\x00\x00", 5);
+    std::uint32_t crc = 0xffffffffu;
+    for (unsigned char c : ihdr) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12);
+    png += ihdr;
+    const std::uint32_t big = qToBigEndian(crc ^ 0xffffffffu);
+    png.append(reinterpret_cast<const char*>(&big), 4);
+    png.append("\x00\x00\x00\x00IEND\xae\x42\x60\x82", 12);
+    return png.toStdString();
+}
+
 } // namespace
 
 class TViewFormulaTest : public QObject {
@@ -196,6 +226,36 @@ private slots:
         RunOnWorker([&] { view.SetText(LongText()); });
         QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
         QCOMPARE(gauge.value(), direct);
+    }
+
+    // A picture that does not load is reported under "Ошибка !", from the
+    // worker as well, and leaves an empty box.
+    void brokenPicturesAreReported() {
+        const platform::TTempDir tree("broken-pictures");
+        std::filesystem::create_directories(tree.Path() / "Picture");
+        const std::pair<const char*, std::string> files[] = {
+            {"empty.png", ""},
+            {"corrupt.png", std::string("\x89PNG\r\n\x1a\ngarbage", 15)},
+            {"huge.png", PngHeaderOnly(20000, 20000)},
+        };
+        for (const auto& [name, bytes] : files) std::ofstream(tree.Path() / "Picture" / name, std::ios::binary) << bytes;
+        platform::SetDataDirectory(tree.Path().string());
+        QStringList shown;
+        ui::SetMessageSink([&](const QString& text, const QString& caption, ui::TMessageIcon) { shown << caption + ": " + text; });
+        for (bool worker : {false, true}) {
+            shown.clear();
+            int expected = 0;
+            for (const auto& [name, bytes] : files) {
+                const std::string text = "$<Picture(\"" + std::string(name) + "\")>$";
+                if (worker) RunOnWorker([&] { View->SetText(text); });
+                else View->SetText(text);
+                ++expected;
+                QTRY_COMPARE(shown.size(), expected);
+                QCOMPARE(shown.back(), QString::fromUtf8("Ошибка !: Не найден файл: Picture\\") + QString::fromLatin1(name));
+            }
+        }
+        ui::SetMessageSink({});
+        platform::SetDataDirectory("");
     }
 
 private:

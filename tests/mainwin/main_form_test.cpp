@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <sys/mount.h>
+
 namespace {
 // Keys go where the application would send them: the focused control.
 QWidget* KeyTarget(QWidget* window) {
@@ -577,6 +579,20 @@ private slots:
         QVERIFY(trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->isEnabled());
     }
 
+    // A help file beyond the bound is refused before it is read or laid out.
+    void helpFileOverTheBoundReported() {
+        TTrainer trainer;
+        QFile help(QStringLiteral("HelpForTeam/B03.hlp"));
+        QVERIFY(help.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(help.write(QByteArray(300 * 1024, 'a')) == 300 * 1024);
+        help.close();
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B03")));
+        QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QCOMPARE(Messages[0].Text, QString::fromUtf8("Файл помощи больше 256 КБ."));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка !!!"));
+        QCOMPARE(Utf(trainer.Form.HelpView()->GetText()), QString::fromUtf8("Нет Help файла ;-)"));
+    }
+
     // The worker shows both views in one hand-over: a help text that does
     // not parse still leaves the solution shown, the help file taken as
     // shown, the message under the help view's caption and the tabs closed.
@@ -837,31 +853,67 @@ private slots:
         QCOMPARE(trainer.Form.Counters()[topic].Wrong, 1);
         QCOMPARE(trainer.Form.Counters()[topic].Right, 0);
         QFile history(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                      QStringLiteral("/math-history.txt"));
+                      QStringLiteral("/math-progress.txt"));
         QVERIFY(history.open(QIODevice::ReadOnly));
         QVERIFY(history.readAll().contains(QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\tB01\t0\t1"));
     }
 
-    // A damaged progress file is set aside with a message; the start goes on.
+    // A full disk keeps the progress file as it was and says so once; the
+    // counts go on in memory.
+    void fullDiskKeepsProgress() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = QFile::encodeName(folder);
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no small file system could be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { ::umount2(path.constData(), MNT_DETACH); });
+        const QByteArray before("Orbelin progress 2\n1\tB02\t2\t3\nOrbelin history 1\n");
+        QFile progress(folder + QStringLiteral("/math-progress.txt"));
+        QVERIFY(progress.open(QIODevice::WriteOnly) && progress.write(before) == before.size());
+        progress.close();
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'x')) > 0) {
+        }
+        filler.close();
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        const auto topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("99999"));
+        QTest::keyClick(trainer.Form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
+        QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
+        QTRY_VERIFY2(Messages.size() == 1, qPrintable(Shown()));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Не удалось записать прогресс в файл")));
+        QVERIFY(progress.open(QIODevice::ReadOnly));
+        QCOMPARE(progress.readAll(), before);
+    }
+
+    // A damaged progress file is set aside with a message that counts the
+    // lines lost; the lines that read are kept and the start goes on.
     void damagedProgressIsSetAside() {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(QDir().mkpath(folder));
         QFile progress(folder + QStringLiteral("/math-progress.txt"));
         QVERIFY(progress.open(QIODevice::WriteOnly));
-        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n");
+        progress.write("Orbelin progress 1\n3\tB01\tmany\t1\n1\tB02\t2\t3\n");
         progress.close();
         TTrainer trainer;
         QVERIFY(trainer.Form.isVisible());
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
-        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён")));
+        QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён: не прочитано строк: 1.")));
         const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QFile kept(folder + QLatin1Char('/') + aside[0]);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n"));
-        QVERIFY(!QFile::exists(progress.fileName()));
+        QCOMPARE(kept.readAll(), QByteArray("Orbelin progress 1\n3\tB01\tmany\t1\n1\tB02\t2\t3\n"));
+        QVERIFY(progress.open(QIODevice::ReadOnly));
+        const QByteArray rewritten = progress.readAll();
+        QVERIFY(!rewritten.contains("many"));
+        QVERIFY(rewritten.contains("\tB02\t2\t3\n"));
+        int counted = 0;
         for (std::size_t k = 0; k < trainer.Form.Counters().Size(); ++k)
-            QCOMPARE(trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong, 0);
+            counted += trainer.Form.Counters()[k].Right + trainer.Form.Counters()[k].Wrong;
+        QCOMPARE(counted, 5);
     }
 
     void missingCatalogueEndsStart() {

@@ -35,3 +35,15 @@ run_tool(1 "give either --exam or one or more --topic CODE" worksheet --data ${D
 if(EXISTS ${WORK}/none.pdf)
   message(FATAL_ERROR "a failed worksheet left a file")
 endif()
+
+# A picture that does not load fails the worksheet with the trainer's message.
+file(COPY ${DATA}/ DESTINATION ${WORK}/broken)
+file(GLOB pictures ${WORK}/broken/Picture/*.png)
+foreach(picture ${pictures})
+  file(WRITE ${picture} "")
+endforeach()
+run_tool(1 "Не найден файл: Picture.triangle.png" worksheet --seed 3 --variants 4 --topic B09 --data ${WORK}/broken
+         --out ${WORK}/broken.pdf)
+if(EXISTS ${WORK}/broken.pdf)
+  message(FATAL_ERROR "a worksheet with a broken picture left a file")
+endif()

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 
@@ -85,14 +87,21 @@ TEST(StatFile, SavesAndOpensAFile) {
 }
 
 // The learner's name is written as chosen: another letter case is another
-// file, a backslash is part of the name; a save cut short before is cleared.
+// file, a backslash is part of the name; a save of the trainer cut short
+// before is cleared, anyone else's file and a save in flight stay.
 TEST(StatFile, SavesExactlyTheChosenName) {
     const platform::TTempDir temp("stats-names");
     const auto& dir = temp.Path();
     const std::vector<TStatRow> rows = {{"A01", "x", 1, 0}};
     std::ofstream(dir / "Stats.st1") << "kept";
-    std::ofstream(dir / "old.st1.tmp") << "cut short";
-    std::ofstream(dir / "notes.tmp") << "not ours";
+    std::ofstream(dir / "old.st1.orbelin-a1b2c3.tmp") << "cut short";
+    std::filesystem::last_write_time(dir / "old.st1.orbelin-a1b2c3.tmp",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(dir / "now.st1.orbelin-a1b2c3.tmp") << "in flight";
+    for (const char* other : {"notes.tmp", "notes.st1.tmp", "x.st1.orbelin-long-suffix.tmp"}) {
+        std::ofstream(dir / other) << "not ours";
+        std::filesystem::last_write_time(dir / other, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     ASSERT_TRUE(SaveStatFile((dir / "stats.st1").string(), rows, kKey));
     ASSERT_TRUE(SaveStatFile((dir / "a\\b.st1").string(), rows, kKey));
     std::string kept;
@@ -101,6 +110,7 @@ TEST(StatFile, SavesExactlyTheChosenName) {
     EXPECT_EQ(OpenStatFile((dir / "stats.st1").string(), kKey).Rows, rows);
     EXPECT_EQ(OpenStatFile((dir / "a\\b.st1").string(), kKey).Rows, rows);
     EXPECT_FALSE(std::filesystem::exists(dir / "a"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "old.st1.tmp"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "notes.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "old.st1.orbelin-a1b2c3.tmp"));
+    for (const char* kept : {"now.st1.orbelin-a1b2c3.tmp", "notes.tmp", "notes.st1.tmp", "x.st1.orbelin-long-suffix.tmp"})
+        EXPECT_TRUE(std::filesystem::exists(dir / kept)) << kept;
 }

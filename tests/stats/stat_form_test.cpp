@@ -7,6 +7,7 @@
 #include "stats/qt/stat_history_chart.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,6 +121,32 @@ private slots:
         auto* box = form.findChild<QScrollArea*>("ScrollBox1");
         QTRY_VERIFY(box->verticalScrollBar()->isVisible());
         QVERIFY(!box->horizontalScrollBar()->isVisible());
+    }
+
+    // Names from a file are text, not markup; a long one is cut.
+    void namesAreShownAsPlainText() {
+        const std::vector<std::string> names = {"<h1 style=\"font-size:300px\">Big</h1>", "<img src=\"/etc/logo.png\">",
+                                                "<a href=\"x\">link</a>",
+                                                "<table>" + std::string(2000, 'x') + "</table>"};
+        std::vector<TStatRow> rows;
+        for (std::size_t r = 0; r < names.size(); ++r) rows.push_back({"A1" + std::to_string(r), names[r], 1, 0});
+        const fs::path path = Dir / "markup.st1";
+        QVERIFY(SaveStatFile(path.string(), rows, ReadStatKey()));
+        TStatForm form(nullptr);
+        NextFile = QString::fromStdString(path.string());
+        form.Open();
+        QCOMPARE(form.Rows().size(), rows.size());
+        for (const std::string& name : names) {
+            const QString text = QString::fromStdString(name);
+            const QLabel* shown = nullptr;
+            for (const QLabel* label : form.findChildren<QLabel*>())
+                if (label->text().startsWith(text.left(20))) shown = label;
+            QVERIFY2(shown, qPrintable(text));
+            QCOMPARE(shown->textFormat(), Qt::PlainText);
+            QCOMPARE(shown->text(), text.size() > 200 ? text.left(200) + QChar(0x2026) : text);
+            QVERIFY(shown->height() < 40);
+            QVERIFY(shown->width() < 2000);
+        }
     }
 
     void rejectsAMalformedFile_data() {

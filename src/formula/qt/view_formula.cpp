@@ -7,6 +7,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "widgets/message_box.h"
 
 #include <QPainter>
 #include <QProgressBar>
@@ -29,6 +30,12 @@ TViewFormula::TViewFormula(QWidget* window, QProgressBar* progress)
     Layout->SetCanvas(Canvas.get());
     Layout->SetStepRunner([this](const formula::TFormulaLayout::TStep& step) { OnUiThread(step); });
     if (Progress) Layout->SetProgress([this] { AdvanceProgress(); });
+    // A picture that does not load is told to the learner, also when the
+    // worker lays the text out; after the layout, never inside it.
+    Global().ShowMessage = [this](const std::string& text, const std::string& caption) {
+        QMetaObject::invokeMethod(
+            this, [this, text, caption] { ui::ShowMessageCp(Area->window(), text, caption); }, Qt::QueuedConnection);
+    };
     connect(Scroll_->Horizontal(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
     connect(Scroll_->Vertical(), &QScrollBar::valueChanged, this, &TViewFormula::ScrollMoved);
 }

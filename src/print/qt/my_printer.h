@@ -48,6 +48,11 @@ public:
     // The PDF files carry one fixed creation date, so equal pages give
     // equal files.
     void FixPdfDate(bool on) { FixedPdfDate = on; }
+    // Where the layout's messages go (a picture that does not load: text,
+    // caption, CP1251); without one they go to the debug output only.
+    void SetMessageRoute(std::function<void(const std::string&, const std::string&)> route) {
+        Settings.ShowMessage = std::move(route);
+    }
 
     static const char* const kDocumentTitle; // UTF-8
 

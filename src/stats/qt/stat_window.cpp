@@ -99,8 +99,13 @@ TStatWindowParts BuildStatWindow(QDialog* window, const char* objectName, int bo
     return parts;
 }
 
+// A name read from a file is shown as the text it is, never as markup, and
+// a long one is cut so the window stays of a size to read.
 QLabel* StatRowLabel(QWidget* content, const QLabel* model, const QString& text) {
-    auto* label = new QLabel(text, content);
+    constexpr int kLongestName = 200;
+    auto* label = new QLabel(content);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text.size() > kLongestName ? text.left(kLongestName) + QChar(0x2026) : text);
     QFont font = model->font();
     font.setBold(true);
     label->setFont(font);
