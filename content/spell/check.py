@@ -439,6 +439,8 @@ def anchors(task):
     """Sentences a task's statement or answer rests on, apart from a number
     answered from a range: (pointed or found sentences, the answered number)."""
     sents, q = sentences(task['statement']), question(task['statement'])
+    if task['kind'] == 4 and all(a['text'].isdigit() for a in task['answers']):
+        return set(), int(next(a['text'] for a in task['answers'] if a['value'] == '1'))
     value = task['answers'][0]['value'] if task['kind'] == 0 and task['answers'] else ''
     ranged = re.search(r'[Сс]реди предложений (\d+)[–-](\d+)', q)
     if ranged and value.isdigit():
