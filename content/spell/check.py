@@ -352,7 +352,7 @@ def right_items(task):
     right = [a['text'] if task['kind'] in (4, 5) else a['value']
              for a in task['answers'] if task['kind'] not in (4, 5) or a['value'] == '1']
     if task['kind'] in (6, 7):
-        right = [task['statement'] + '|'.join(right)]
+        right = ['|'.join('%s=%s' % (a['text'], a['value']) for a in task['answers'])]
     for r in right:
         yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 else task['statement'] + '|' + r
 
