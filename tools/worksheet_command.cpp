@@ -14,6 +14,7 @@
 #include "tools/offscreen_gui.h"
 #include "tools/worksheet.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <cstdlib>
 #include <ctime>
@@ -120,6 +121,9 @@ int RunWorksheet(const std::vector<std::string>& args) {
     TWorksheetOptions o;
     std::string error;
     if (!Parse(args, o, error)) return UsageError("worksheet", error);
+    // The PDF writer keeps its fonts in hashes: a fixed hash seed keeps
+    // their order, so the same seed gives the same bytes.
+    if (o.Seeded) QHashSeed::setDeterministicGlobalSeed();
     const TOffscreenGui gui(o.DataDir);
     const unsigned seed = o.Seeded ? o.Seed : static_cast<unsigned>(std::time(nullptr));
     const TCatalogueFile catalogue = ReadCatalogue();

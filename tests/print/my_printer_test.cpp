@@ -65,10 +65,22 @@ private slots:
     void busyQueueHoldsThePageUntilTheCountDrops() {
         Fake.Jobs = 4;
         Fake.OnPause = [this] { --Fake.Jobs; };
-        TMyPrinter printer(nullptr, &Fake, Pictures, [this] { return Fake.PendingJobs() > 2; });
+        TMyPrinter printer(nullptr, &Fake, Pictures);
         printer.Print(Lines(30));
         QCOMPARE(Fake.Log, QStringList({"pause 1000", "pause 1000", "page", "page"}));
         QCOMPARE(Fake.Jobs, 2);
+    }
+
+    // Every page joins the queue: once one job leaves, only one page may
+    // follow, not all the rest at once.
+    void queueIsReadBeforeEveryPage() {
+        Fake.Jobs = 3;
+        Fake.OnDocument = [this] { ++Fake.Jobs; };
+        Fake.OnPause = [this] { --Fake.Jobs; };
+        TMyPrinter printer(nullptr, &Fake, Pictures);
+        printer.Print(Lines(65));
+        QCOMPARE(Fake.Log, QStringList({"pause 1000", "page", "pause 1000", "page", "pause 1000", "page",
+                                        "pause 1000", "page"}));
     }
 
     void noPrinterRaisesTheError() {
