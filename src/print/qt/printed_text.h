@@ -33,6 +33,8 @@ public:
                  const std::string& text, std::function<void()> progress = {});
 
     const std::vector<TLine>& Lines() const { return Lines_; }
+    // Whether a line was broken at the wrap width.
+    bool Wrapped() const { return Layout.Wrapped(); }
     int PageCount() const { return Lines_.empty() ? 0 : Lines_.back().Page + 1; }
     // The height of lines [first, last) laid one under the other.
     int Height(std::size_t first, std::size_t last) const;
