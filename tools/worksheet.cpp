@@ -135,10 +135,8 @@ std::string KeyOf(const TAnswerModel& model, const std::string& solution) {
     case akUnchecked:
         return "-";
     default:
-        for (const TAnswer& record : records) {
-            const std::string typed = TypedValue(record.Value, model.Answers(), solution);
-            add(records.size() > 1 ? record.Text + " " + typed : typed);
-        }
+        // The boxes of the sheet carry the prompts; the key keeps to values.
+        for (const TAnswer& record : records) key += (key.empty() ? "" : "; ") + TypedValue(record.Value, model.Answers(), solution);
         return key;
     }
 }
