@@ -1,0 +1,6 @@
+if(ORBELIN_WITH_QT)
+  orbelin_benchmark(worksheet_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/worksheet_bench.cpp)
+  add_dependencies(worksheet_bench orbelin-tool)
+  target_compile_definitions(worksheet_bench PRIVATE ORBELIN_STAGED_DATA="${ORBELIN_DATA_DIR}"
+                             ORBELIN_TOOL="$<TARGET_FILE:orbelin-tool>")
+endif()
