@@ -15,6 +15,9 @@ namespace formula {
 
 namespace {
 
+// The formula size a graph's 40-pixel grid is drawn for.
+constexpr int kScreenGraphSize = 16;
+
 const std::string& BadArgumentMessage() {
     static const std::string m = platform::Cp("Неправильный аргумент.");
     return m;
@@ -79,7 +82,7 @@ void TPictureActions::Draw(GlobalStruct&, int dx, int dy) {
     if (Picture) Canvas->DrawPicture(Left - dx, Top - dy, Width, Height, *Picture);
 }
 
-void TGraphicActions::Measure(GlobalStruct&) {
+void TGraphicActions::Measure(GlobalStruct& s) {
     Kind = "Graphic";
     auto lower = [&](int i) { return Trimmed(ArgumentAt(i)->Text).rfind('-', 0) == 0 ? ReadInteger(ArgumentAt(i)->Text) : 0; };
     const int curves = ReadInteger(ArgumentAt(1)->Text);
@@ -90,6 +93,12 @@ void TGraphicActions::Measure(GlobalStruct&) {
     GraphPainter = std::make_unique<GPainter>(Canvas, xMin, yMin, xMax, yMax, true);
     GraphPainter->GridColor = platform::kGray;
     GraphPainter->Unit = 40;
+    // The page has some three times the screen's dots: the grid and its
+    // numbers grow with the printed text, so they stay readable on paper.
+    if (s.Mode == lmPrinter && Size > kScreenGraphSize) {
+        GraphPainter->Unit = 40 * Size / kScreenGraphSize;
+        GraphPainter->FontSize = 12 * Size / kScreenGraphSize;
+    }
     if (xMin == 0) GraphPainter->SetXLabel(ArgumentAt(2)->Text);
     if (yMin == 0) GraphPainter->SetYLabel(ArgumentAt(3)->Text);
     TNewCalc calc;

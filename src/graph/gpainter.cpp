@@ -6,7 +6,6 @@
 namespace {
 
 // The labels, numbers and measures use the surface font at this size.
-constexpr int kFontSize = 12;
 
 double Sine(double x, const double* p) { return p[0] * std::sin(p[1] * x); }
 double Cosine(double x, const double* p) { return p[0] * std::cos(p[1] * x); }
@@ -30,8 +29,8 @@ constexpr std::array<GPainter::TEvaluator, GPainter::kKinds> kFamilies = {
 // Keeps the font size for the measures and restores it afterwards.
 class TFontSizeScope {
 public:
-    explicit TFontSizeScope(platform::TCanvas& canvas) : Canvas(canvas), Saved(canvas.FontSize()) {
-        Canvas.SetFontSize(kFontSize);
+    TFontSizeScope(platform::TCanvas& canvas, int size) : Canvas(canvas), Saved(canvas.FontSize()) {
+        Canvas.SetFontSize(size);
     }
     ~TFontSizeScope() { Canvas.SetFontSize(Saved); }
 
@@ -54,20 +53,20 @@ void GPainter::AddCurve(int kind, int xFrom, int yFrom, int xTo, int yTo, const 
 }
 
 int GPainter::Width() {
-    TFontSizeScope font(*Canvas);
+    TFontSizeScope font(*Canvas, FontSize);
     // Draw puts the y label left of the frame whatever XMin is.
     return (XMax - XMin) * Unit + 10 + Canvas->TextWidth(YLabel);
 }
 
 int GPainter::Height() {
-    TFontSizeScope font(*Canvas);
+    TFontSizeScope font(*Canvas, FontSize);
     int h = (YMax - YMin) * Unit + 10;
     if (YMin >= 0) h += Canvas->TextHeight(XLabel);
     return h;
 }
 
 void GPainter::Draw(int x, int y) {
-    TFontSizeScope font(*Canvas);
+    TFontSizeScope font(*Canvas, FontSize);
     OriginLeft = x + Canvas->TextWidth(YLabel) + 10;
     OriginTop = y;
     DrawFrameAndGrid();

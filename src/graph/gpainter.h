@@ -41,6 +41,7 @@ public:
 
     int XMin, YMin, XMax, YMax;
     int Unit = 35;
+    int FontSize = 12; // of the numbers and labels
     platform::TColor GridColor{255, 255, 255};
     platform::TColor AxisColor = platform::kBlack;
     bool DrawGrid = true;

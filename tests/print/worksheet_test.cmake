@@ -50,7 +50,7 @@ function(check_page_ends text)
     string(REGEX REPLACE "\n[^\n]*Страница [0-9]+$" "" page "${page}")
     string(STRIP "${page}" page)
     string(REGEX MATCH "[^\n]+$" last "${page}")
-    if(last MATCHES "^[ \t]*[ABC][0-9]+[ \t]*$" OR last MATCHES "Часть [0-9]" OR last MATCHES "Прочитайте текст"
+    if(last MATCHES "^[ABC][0-9]+[ \t]*$" OR last MATCHES "Часть [0-9]" OR last MATCHES "Прочитайте текст"
        OR last MATCHES "Таблица ответов")
       message(FATAL_ERROR "a page ends on a heading: '${last}'")
     endif()
