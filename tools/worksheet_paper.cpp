@@ -321,8 +321,9 @@ void TPaperBuilder::AddKey(const std::vector<TPaperVariant>& variants) {
         title.NewPage = first == 0;
         title.KeepWithNext = true;
         AddText(title, Font(kHeading, true), Options.Edition + QString::fromUtf8(". Ответы"));
+        // A band goes whole to the next page rather than lose its header
+        // row; only a band taller than a page breaks.
         TPaperBlock& table = NewBlock(footer, 60);
-        table.Splits = true;
         const auto addRow = [&](const QString& head, const std::vector<QString>& cells, bool bold) {
             int height = kGridCell - 20;
             for (const QString& cell : cells) height = std::max(height, TextRowHeight(font, cell, width - 16) + 8);
