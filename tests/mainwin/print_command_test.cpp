@@ -145,15 +145,9 @@ private slots:
     // A print server that drops every connection or never answers: the
     // trainer starts, and "Печать" says there is no printer while the
     // server still holds the question unanswered.
-    void muteServerNeverHoldsTheTrainer_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("drops") << int(TMuteServer::Drops);
-        QTest::newRow("never answers") << int(TMuteServer::NeverAnswers);
-    }
+    void muteServerNeverHoldsTheTrainer_data() { TMuteServer::AddRows(); }
     void muteServerNeverHoldsTheTrainer() {
-        QFETCH(int, mode);
-        TMuteServer server(static_cast<TMuteServer::TMode>(mode));
-        qputenv("CUPS_SERVER", server.Address().toUtf8());
+        const auto server = TMuteServer::StartForRow();
         {
             TTrainer trainer;
             QVERIFY(trainer.Form.isVisible());
@@ -161,8 +155,8 @@ private slots:
             trainer.Form.PrintViews();
             QCOMPARE(Messages.size(), std::size_t(1));
             QCOMPARE(Messages[0].Text, QString::fromUtf8("Принтер не обнаружен."));
-            QVERIFY(server.Accepted() >= 1);
-            if (mode == TMuteServer::NeverAnswers) QVERIFY(server.Waiting() >= 1);
+            QVERIFY(server->Accepted() >= 1);
+            if (server->Mode == TMuteServer::NeverAnswers) QVERIFY(server->Waiting() >= 1);
             QVERIFY(trainer.Form.isEnabled());
         }
         qunsetenv("CUPS_SERVER");

@@ -51,31 +51,28 @@ class TCupsQueueTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { qunsetenv("CUPS_SERVER"); }
+    void cleanup() {
+        Device.reset();
+        Cups.reset();
+        qunsetenv("CUPS_SERVER");
+    }
 
     void pagesGoToTheQueue() {
-        TPrivateCups cups;
-        StartOn(cups);
-        TCupsPrinterDevice device;
+        TCupsPrinterDevice& device = StartQueue();
         QCOMPARE(device.Printers(), QStringList{TPrivateCups::kQueue});
-        device.UsePrinter(TPrivateCups::kQueue);
         TMyPrinter printer(nullptr, &device, Pictures);
         printer.Print(Lines(150));
-        QTRY_COMPARE_WITH_TIMEOUT(cups.AllJobs(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Cups->AllJobs(), 3, 30000);
     }
 
     // A stopped queue fills up: the fourth page waits until the queue is
     // let go, and no page ever goes with more than two jobs ahead of it.
     void fullQueueHoldsThePage() {
-        TPrivateCups cups;
-        StartOn(cups);
-        QVERIFY(cups.Run(QStringLiteral("cupsdisable"), {TPrivateCups::kQueue}));
-        TCupsPrinterDevice cupsDevice;
-        cupsDevice.UsePrinter(TPrivateCups::kQueue);
-        TWatchedPrinter device(cupsDevice);
+        TWatchedPrinter device(StartQueue());
+        QVERIFY(Cups->Run(QStringLiteral("cupsdisable"), {TPrivateCups::kQueue}));
         device.OnPause = [&] {
             if (device.Log.count(QStringLiteral("pause")) == 1)
-                QVERIFY(cups.Run(QStringLiteral("cupsenable"), {TPrivateCups::kQueue}));
+                QVERIFY(Cups->Run(QStringLiteral("cupsenable"), {TPrivateCups::kQueue}));
         };
         TMyPrinter printer(nullptr, &device, Pictures);
         printer.Print(Lines(300));
@@ -86,15 +83,12 @@ private slots:
                      qPrintable(device.Log.join(QStringLiteral(", "))));
         const int pages = static_cast<int>(device.Log.size() - device.Log.count(QStringLiteral("pause")));
         QVERIFY(pages >= 5);
-        QTRY_COMPARE_WITH_TIMEOUT(cups.AllJobs(), pages, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Cups->AllJobs(), pages, 30000);
     }
 
     void refusedPageIsReported() {
-        TPrivateCups cups;
-        StartOn(cups);
-        QVERIFY(cups.Run(QStringLiteral("cupsreject"), {TPrivateCups::kQueue}));
-        TCupsPrinterDevice device;
-        device.UsePrinter(TPrivateCups::kQueue);
+        TCupsPrinterDevice& device = StartQueue();
+        QVERIFY(Cups->Run(QStringLiteral("cupsreject"), {TPrivateCups::kQueue}));
         TMyPrinter printer(nullptr, &device, Pictures);
         try {
             printer.Print(Lines(3));
@@ -106,20 +100,14 @@ private slots:
 
     // A server that drops or never answers: the questions come back empty
     // while the server still holds the question unanswered.
-    void muteServerGivesNoPrinters_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("drops") << int(TMuteServer::Drops);
-        QTest::newRow("never answers") << int(TMuteServer::NeverAnswers);
-    }
+    void muteServerGivesNoPrinters_data() { TMuteServer::AddRows(); }
     void muteServerGivesNoPrinters() {
-        QFETCH(int, mode);
-        TMuteServer server(static_cast<TMuteServer::TMode>(mode));
-        qputenv("CUPS_SERVER", server.Address().toUtf8());
+        const auto server = TMuteServer::StartForRow();
         TCupsPrinterDevice device;
         QVERIFY(device.Printers().isEmpty());
         QCOMPARE(device.PendingJobs(), 0);
-        QVERIFY(server.Accepted() >= 1);
-        if (mode == TMuteServer::NeverAnswers) QVERIFY(server.Waiting() >= 1);
+        QVERIFY(server->Accepted() >= 1);
+        if (server->Mode == TMuteServer::NeverAnswers) QVERIFY(server->Waiting() >= 1);
         bool answered = false;
         device.AskPrinters([&](const QStringList& names) { answered = names.isEmpty(); });
         QVERIFY(!answered);
@@ -127,11 +115,18 @@ private slots:
     }
 
 private:
-    void StartOn(TPrivateCups& cups) {
-        if (!cups.Failure().isEmpty()) QFAIL(qPrintable(cups.Failure()));
-        qputenv("CUPS_SERVER", cups.Socket().toUtf8());
+    // The private server with its queue, and the printers sending there.
+    TCupsPrinterDevice& StartQueue() {
+        Cups = std::make_unique<TPrivateCups>();
+        if (!Cups->Failure().isEmpty()) qFatal("%s", qPrintable(Cups->Failure()));
+        qputenv("CUPS_SERVER", Cups->Socket().toUtf8());
+        Device = std::make_unique<TCupsPrinterDevice>();
+        Device->UsePrinter(TPrivateCups::kQueue);
+        return *Device;
     }
 
+    std::unique_ptr<TPrivateCups> Cups;
+    std::unique_ptr<TCupsPrinterDevice> Device;
     TFormForPrint Pictures;
 };
 

@@ -30,6 +30,19 @@ TMuteServer::~TMuteServer() {
     ::close(Listener);
 }
 
+void TMuteServer::AddRows() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("drops") << int(Drops);
+    QTest::newRow("never answers") << int(NeverAnswers);
+}
+
+std::unique_ptr<TMuteServer> TMuteServer::StartForRow() {
+    QFETCH(int, mode);
+    auto server = std::make_unique<TMuteServer>(static_cast<TMode>(mode));
+    qputenv("CUPS_SERVER", server->Address().toUtf8());
+    return server;
+}
+
 QString TMuteServer::Address() const { return QStringLiteral("127.0.0.1:%1").arg(Port); }
 
 void TMuteServer::Serve() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 // A print server that never serves: on a free loopback port it takes
@@ -13,6 +14,11 @@ public:
     enum TMode { Drops, NeverAnswers };
 
     explicit TMuteServer(TMode mode);
+    // Both modes as rows of a data-driven test, in the column "mode"; the
+    // server of the current row, named in CUPS_SERVER.
+    static void AddRows();
+    static std::unique_ptr<TMuteServer> StartForRow();
+    TMode Mode;
     ~TMuteServer();
 
     // "127.0.0.1:port", as CUPS_SERVER takes it.
@@ -24,7 +30,6 @@ public:
 private:
     void Serve();
 
-    TMode Mode;
     int Listener = -1;
     int Port = 0;
     std::atomic<int> Accepted_{0};
