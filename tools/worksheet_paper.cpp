@@ -29,6 +29,8 @@ constexpr int kNumberColumn = 170;
 constexpr int kFooter = 90;
 constexpr int kRuled = 84;
 constexpr int kBoxHeight = 100;
+constexpr int kBoxWidth = 1000;
+constexpr int kPromptWidth = 620;
 constexpr int kGridCell = 72;
 
 QFont Font(int pixels, bool bold = false) {
@@ -86,6 +88,7 @@ private:
     void AddTask(const TPaperTask& task, bool inGrid, const QString& footer);
     void AddOptions(TPaperBlock& block, const TPaperTask& task);
     void AddAnswerPlace(TPaperBlock& block, const TPaperTask& task);
+    void AddPromptBox(TPaperBlock& block, const std::string& prompt);
     void AddGrid(const std::vector<const TPaperTask*>& tasks, const QString& footer);
     QString VariantFooter(int number) const {
         return Options.Edition + QString::fromUtf8(" · Вариант %1").arg(number);
@@ -190,19 +193,13 @@ void TPaperBuilder::AddOptions(TPaperBlock& block, const TPaperTask& task) {
     }
 }
 
-QString PromptLabel(const std::string& prompt) {
-    QString label = Utf(prompt).trimmed();
-    label.remove(QStringLiteral("$<")).remove(QStringLiteral(">$"));
-    return label.isEmpty() ? QString::fromUtf8("Ответ:") : label;
-}
-
 void AddBox(TPaperBlock& block, const QString& label) {
     block.Add(kBoxHeight + 30, [label](QPainter& p, int y) {
         p.setFont(Font(kBody));
         p.setPen(QPen(Qt::black, 3));
-        const int labelWidth = std::max(QFontMetrics(p.font()).horizontalAdvance(label) + 24, 220);
+        const int labelWidth = std::max(QFontMetrics(p.font()).horizontalAdvance(label) + 24, kPromptWidth);
         p.drawText(QRect(kNumberColumn, y + 15, labelWidth, kBoxHeight), Qt::AlignVCenter, label);
-        p.drawRect(kNumberColumn + labelWidth, y + 15, 1000, kBoxHeight);
+        p.drawRect(kNumberColumn + kPromptWidth, y + 15, kBoxWidth, kBoxHeight);
     });
 }
 
@@ -226,7 +223,24 @@ void TPaperBuilder::AddAnswerPlace(TPaperBlock& block, const TPaperTask& task) {
         AddBox(block, QString::fromUtf8("Ответ:"));
         return;
     }
-    for (const std::string& prompt : task.Prompts) AddBox(block, PromptLabel(prompt));
+    for (const std::string& prompt : task.Prompts) AddPromptBox(block, prompt);
+}
+
+// A field's prompt is markup ("x{{1} =" is x with index 1): laid out as
+// the statement is, left of its box.
+void TPaperBuilder::AddPromptBox(TPaperBlock& block, const std::string& prompt) {
+    if (prompt.find_first_not_of(' ') == std::string::npos || prompt == Cp("Ответ:")) {
+        AddBox(block, QString::fromUtf8("Ответ:"));
+        return;
+    }
+    Texts.push_back(std::make_unique<TMarkup>(Pictures.ImageTemp(), prompt + "\r\n", kPromptWidth - 20));
+    TPrintedText* printed = &Texts.back()->Text;
+    const int height = std::max(kBoxHeight, printed->Height()) + 30;
+    block.Add(height, [printed, height](QPainter& p, int y) {
+        printed->Draw(p, 0, printed->Lines().size(), kNumberColumn, y + (height - printed->Height()) / 2);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(kNumberColumn + kPromptWidth, y + (height - kBoxHeight) / 2, kBoxWidth, kBoxHeight);
+    });
 }
 
 void TPaperBuilder::AddTask(const TPaperTask& task, bool inGrid, const QString& footer) {
