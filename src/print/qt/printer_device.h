@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
