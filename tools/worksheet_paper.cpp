@@ -132,7 +132,9 @@ void TPaperBuilder::AddMarkup(TPaperBlock& block, const std::string& text, int x
 void TPaperBuilder::AddHeader(const TPaperVariant& variant, const QString& footer) {
     TPaperBlock& block = NewBlock(footer, 40);
     block.NewPage = true;
-    AddText(block, Font(kTitle, true), Options.Edition, 0, Qt::AlignHCenter);
+    const char* title = Options.Minutes > 0 ? "Экзаменационная работа" : "Проверочная работа";
+    AddText(block, Font(kTitle, true), QString::fromUtf8(title), 0, Qt::AlignHCenter);
+    AddText(block, Font(kBody), Options.Edition, 0, Qt::AlignHCenter);
     AddText(block, Font(kTitle + 12, true), QString::fromUtf8("Вариант № %1").arg(variant.Number), 0, Qt::AlignHCenter);
     if (Options.Minutes > 0)
         AddText(block, Font(kBody), QString::fromUtf8("На выполнение работы отводится %1 минут.").arg(Options.Minutes), 0,
