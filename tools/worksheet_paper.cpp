@@ -40,6 +40,14 @@ QFont Font(int pixels, bool bold = false) {
     return font;
 }
 
+QString Minutes(int n) {
+    const int last = n % 10, tens = n % 100;
+    const char* word = last == 1 && tens != 11                               ? "минута"
+                       : last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? "минуты"
+                                                                              : "минут";
+    return QString::fromUtf8(word);
+}
+
 int TextRowHeight(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height() + 12;
 }
@@ -137,8 +145,9 @@ void TPaperBuilder::AddHeader(const TPaperVariant& variant, const QString& foote
     AddText(block, Font(kBody), Options.Edition, 0, Qt::AlignHCenter);
     AddText(block, Font(kTitle + 12, true), QString::fromUtf8("Вариант № %1").arg(variant.Number), 0, Qt::AlignHCenter);
     if (Options.Minutes > 0)
-        AddText(block, Font(kBody), QString::fromUtf8("На выполнение работы отводится %1 минут.").arg(Options.Minutes), 0,
-                Qt::AlignHCenter);
+        AddText(block, Font(kBody),
+                QString::fromUtf8("На выполнение работы отводится %1 %2.").arg(Options.Minutes).arg(Minutes(Options.Minutes)),
+                0, Qt::AlignHCenter);
     const int width = Page.width();
     block.Add(kBody * 3, [width](QPainter& p, int y) {
         p.setFont(Font(kBody));
