@@ -155,8 +155,8 @@ private slots:
             trainer.Form.PrintViews();
             QCOMPARE(Messages.size(), std::size_t(1));
             QCOMPARE(Messages[0].Text, QString::fromUtf8("Принтер не обнаружен."));
-            QVERIFY(server->Accepted() >= 1);
-            if (server->Mode == TMuteServer::NeverAnswers) QVERIFY(server->Waiting() >= 1);
+            QTRY_VERIFY_WITH_TIMEOUT(server->Accepted() >= 1, 30000);
+            if (server->Mode == TMuteServer::NeverAnswers) QTRY_VERIFY_WITH_TIMEOUT(server->Waiting() >= 1, 30000);
             QVERIFY(trainer.Form.isEnabled());
         }
         qunsetenv("CUPS_SERVER");

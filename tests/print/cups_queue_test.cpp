@@ -106,8 +106,9 @@ private slots:
         TCupsPrinterDevice device;
         QVERIFY(device.Printers().isEmpty());
         QCOMPARE(device.PendingJobs(), 0);
-        QVERIFY(server->Accepted() >= 1);
-        if (server->Mode == TMuteServer::NeverAnswers) QVERIFY(server->Waiting() >= 1);
+        // The question reached the server (its thread may take it a moment later).
+        QTRY_VERIFY_WITH_TIMEOUT(server->Accepted() >= 1, 30000);
+        if (server->Mode == TMuteServer::NeverAnswers) QTRY_VERIFY_WITH_TIMEOUT(server->Waiting() >= 1, 30000);
         bool answered = false;
         device.AskPrinters([&](const QStringList& names) { answered = names.isEmpty(); });
         QVERIFY(!answered);
