@@ -6,7 +6,9 @@
 #include "print/qt/my_printer.h"
 #include "print/qt/pdf_pages.h"
 #include "print/qt/printed_text.h"
+#include "tools/worksheet_key.h"
 #include "tools/worksheet_pages.h"
+#include "tools/worksheet_style.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,46 +18,12 @@
 namespace {
 
 using platform::Cp;
-
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
-
-// Sizes in pixels of the 300-dpi page: 11 pt text, as on an exam paper.
-constexpr int kMarkupSize = 34; // the layout's points, measured at 96 dpi
-constexpr int kBody = 46;
-constexpr int kSmall = 38;
-constexpr int kHeading = 58;
-constexpr int kTitle = 67;
-constexpr int kNumberColumn = 170;
-constexpr int kFooter = 90;
-constexpr int kRuled = 84;
-constexpr int kBoxHeight = 100;
-constexpr int kBoxWidth = 1000;
-constexpr int kPromptWidth = 620;
-constexpr int kGridCell = 72;
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QString Minutes(int n) {
-    const int last = n % 10, tens = n % 100;
-    const char* word = last == 1 && tens != 11                               ? "минута"
-                       : last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? "минуты"
-                                                                              : "минут";
-    return QString::fromUtf8(word);
-}
-
-int TextRowHeight(const QFont& font, const QString& text, int width) {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height() + 12;
-}
+using namespace worksheet_style;
 
 // A marked-up text laid out once and kept for the pages that draw it.
 struct TMarkup {
-    TMarkup(platform::qt::TQtCanvas& canvas, const std::string& text, int width) : Text(Prepare(width), canvas,
-                                                                                          kMarkupSize, kMarkupSize, text) {}
+    TMarkup(platform::qt::TQtCanvas& canvas, const std::string& text, int width)
+        : Text(Prepare(width), canvas, kMarkupSize, kMarkupSize, text) {}
     formula::GlobalStruct& Prepare(int width) {
         Settings.Mode = formula::lmPrinter;
         Settings.TextStyle = Settings.FormulaStyle = 0;
@@ -71,6 +39,14 @@ struct TMarkup {
     TPrintedText Text;
 };
 
+QString Minutes(int n) {
+    const int last = n % 10, tens = n % 100;
+    const char* word = last == 1 && tens != 11                               ? "минута"
+                       : last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? "минуты"
+                                                                              : "минут";
+    return QString::fromUtf8(word);
+}
+
 class TPaperBuilder {
 public:
     TPaperBuilder(const TPaperOptions& options, QSize page) : Options(options), Page(page) {}
@@ -78,17 +54,13 @@ public:
     std::vector<TPaperBlock> Blocks;
 
     void AddVariant(const TPaperVariant& variant);
-    void AddKey(const std::vector<TPaperVariant>& variants);
     void AddSolutions(const TPaperVariant& variant);
 
 private:
-    TPaperBlock& NewBlock(const QString& footer, int gap = 0) {
-        Blocks.push_back({});
-        Blocks.back().Footer = footer;
-        Blocks.back().Gap = gap;
-        return Blocks.back();
+    TPaperBlock& NewBlock(const QString& footer, int gap = 0) { return NewPaperBlock(Blocks, footer, gap); }
+    void AddText(TPaperBlock& block, const QFont& font, const QString& text, int x = 0, Qt::Alignment align = Qt::AlignLeft) {
+        AddTextRow(block, font, text, Page.width(), x, align);
     }
-    void AddText(TPaperBlock& block, const QFont& font, const QString& text, int x = 0, Qt::Alignment align = Qt::AlignLeft);
     // The lines of a markup text as rows at x; the first row also draws label.
     void AddMarkup(TPaperBlock& block, const std::string& text, int x, const QString& label = {});
     void AddHeader(const TPaperVariant& variant, const QString& footer);
@@ -107,16 +79,6 @@ private:
     TFormForPrint Pictures;
     std::vector<std::unique_ptr<TMarkup>> Texts;
 };
-
-void TPaperBuilder::AddText(TPaperBlock& block, const QFont& font, const QString& text, int x, Qt::Alignment align) {
-    const int width = Page.width() - x;
-    const int height = TextRowHeight(font, text, width);
-    block.Add(height, [=](QPainter& p, int y) {
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(QRect(x, y, width, height), align | Qt::TextWordWrap, text);
-    });
-}
 
 void TPaperBuilder::AddMarkup(TPaperBlock& block, const std::string& text, int x, const QString& label) {
     if (text.empty()) {
@@ -325,59 +287,6 @@ void TPaperBuilder::AddVariant(const TPaperVariant& variant) {
     AddGrid(grid, footer);
 }
 
-// One table for all variants: a row a task, a column a variant, as many
-// variants side by side as their longest word allows.
-void TPaperBuilder::AddKey(const std::vector<TPaperVariant>& variants) {
-    const QString footer = QString::fromUtf8("Ответы");
-    const QFont font = Font(kSmall);
-    const QFontMetrics metrics(font);
-    int widest = metrics.horizontalAdvance(QString::fromUtf8("Вариант 10"));
-    for (const TPaperVariant& v : variants)
-        for (const TPaperTask& task : v.Tasks)
-            for (const QString& word : Utf(task.Key).split(QLatin1Char(' ')))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
-    const int cellWidth = widest + 30;
-    const std::size_t perBand =
-        std::clamp<std::size_t>(static_cast<std::size_t>((Page.width() - kNumberColumn) / cellWidth), 1, variants.size());
-    const int width = (Page.width() - kNumberColumn) / static_cast<int>(perBand);
-    for (std::size_t first = 0; first < variants.size(); first += perBand) {
-        const std::size_t last = std::min(first + perBand, variants.size());
-        TPaperBlock& title = NewBlock(footer, 10);
-        title.NewPage = first == 0;
-        title.KeepWithNext = true;
-        AddText(title, Font(kHeading, true), Options.Edition + QString::fromUtf8(". Ответы"));
-        // A band goes whole to the next page rather than lose its header
-        // row; only a band taller than a page breaks.
-        TPaperBlock& table = NewBlock(footer, 60);
-        const auto addRow = [&](const QString& head, const std::vector<QString>& cells, bool bold) {
-            int height = kGridCell - 20;
-            for (const QString& cell : cells) height = std::max(height, TextRowHeight(font, cell, width - 16) + 8);
-            table.Add(height, [=](QPainter& p, int y) {
-                p.setPen(QPen(Qt::black, 2));
-                p.setFont(Font(kSmall, true));
-                p.drawRect(0, y, kNumberColumn, height);
-                p.drawText(QRect(0, y, kNumberColumn, height), Qt::AlignCenter, head);
-                p.setFont(Font(kSmall, bold));
-                for (std::size_t c = 0; c < cells.size(); ++c) {
-                    const int left = kNumberColumn + static_cast<int>(c) * width;
-                    p.drawRect(left, y, width, height);
-                    p.drawText(QRect(left + 8, y + 4, width - 16, height - 8),
-                               Qt::AlignCenter | Qt::TextWordWrap, cells[c]);
-                }
-            });
-        };
-        std::vector<QString> heads;
-        for (std::size_t v = first; v < last; ++v) heads.push_back(QString::fromUtf8("Вариант %1").arg(variants[v].Number));
-        addRow(QString::fromUtf8("Задание"), heads, true);
-        for (std::size_t t = 0; t < variants[first].Tasks.size(); ++t) {
-            std::vector<QString> cells;
-            for (std::size_t v = first; v < last; ++v)
-                cells.push_back(t < variants[v].Tasks.size() ? Utf(variants[v].Tasks[t].Key) : QString());
-            addRow(Utf(variants[first].Tasks[t].Number), cells, false);
-        }
-    }
-}
-
 void TPaperBuilder::AddSolutions(const TPaperVariant& variant) {
     const QString footer = QString::fromUtf8("Решения · Вариант %1").arg(variant.Number);
     TPaperBlock& heading = NewBlock(footer, 30);
@@ -398,7 +307,7 @@ void WritePaper(const std::vector<TPaperVariant>& variants, const TPaperOptions&
     const QSize page = pdf.PageSize();
     TPaperBuilder builder(options, page);
     for (const TPaperVariant& variant : variants) builder.AddVariant(variant);
-    builder.AddKey(variants);
+    AddKeyTable(builder.Blocks, variants, options.Edition, page.width());
     if (options.Solutions)
         for (const TPaperVariant& variant : variants) builder.AddSolutions(variant);
     TPaperPages pages(page.height(), kFooter);
