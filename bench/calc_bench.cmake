@@ -1,4 +1,2 @@
-# muparser is the reference of this benchmark only.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
+# muparser, found with the other prerequisites, is the reference of this benchmark only.
 orbelin_benchmark(calc_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/calc_bench.cpp DEPS orbelin_calc PkgConfig::MUPARSER)

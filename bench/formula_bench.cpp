@@ -1,11 +1,16 @@
 // Analysing, measuring, placing and drawing on the Qt canvas: whole texts,
-// each formula of formulas.tsv alone (bench/katex/run compares these), and
+// each formula of formulas.tsv alone (bench/katex/run compares these), the
+// whole set beside QPainter drawing the same characters as bare text, and
 // flat formulas of growing length.
 #include "formula/formula_layout.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/test_canvas.h"
 #include "platform/text.h"
 #include "qt_bench_app.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <sstream>
@@ -53,6 +58,25 @@ BENCHMARK(StatementWithPicture)->Unit(benchmark::kMicrosecond);
 // One formula of the set at 14 pt, as Formula/<name>.
 void OneFormula(benchmark::State& state, const std::string& markup) { LayOutAndDraw(state, "$<" + markup + ">$"); }
 
+// The markups of formulas.tsv, CP1251, each as a formula.
+const std::vector<std::string>& FormulaSet() {
+    static const std::vector<std::string> set = [] {
+        std::vector<std::string> markups;
+        std::ifstream in(ORBELIN_FORMULA_SET);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name, markup;
+            std::getline(fields, name, '\t');
+            std::getline(fields, markup, '\t');
+            markups.push_back("$<" + platform::Cp(markup) + ">$");
+        }
+        return markups;
+    }();
+    return set;
+}
+
 const bool kSetRegistered = [] {
     std::ifstream set(ORBELIN_FORMULA_SET);
     std::string line;
@@ -67,6 +91,53 @@ const bool kSetRegistered = [] {
     }
     return true;
 }();
+
+void WholeSetLaidOutAndDrawn(benchmark::State& state) {
+    BenchApp();
+    platform::qt::TQtCanvas canvas(1000, 800);
+    formula::TFormulaLayout layout;
+    layout.SetCanvas(&canvas);
+    for (auto _ : state) {
+        for (const std::string& markup : FormulaSet()) {
+            layout.SetText(markup);
+            layout.Redraw(0, 0, 800);
+        }
+        canvas.Flush();
+    }
+}
+
+// The characters each formula draws, as one text in the formula face.
+std::vector<QString> DrawnCharacters() {
+    std::vector<QString> texts;
+    for (const std::string& markup : FormulaSet()) {
+        platform::TTestCanvas recorder;
+        formula::TFormulaLayout layout;
+        layout.SetCanvas(&recorder);
+        layout.SetText(markup);
+        layout.Redraw(0, 0, 800);
+        std::string drawn;
+        for (const auto& call : recorder.Calls)
+            if (call.Op == "Text") drawn += call.Text;
+        texts.push_back(QString::fromStdString(platform::ToUtf8(drawn)));
+    }
+    return texts;
+}
+
+void WholeSetAsBareText(benchmark::State& state) {
+    BenchApp();
+    const std::vector<QString> texts = DrawnCharacters();
+    QImage image(1000, 800, QImage::Format_RGB32);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(14);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        for (const QString& text : texts) painter.drawText(QPointF(5, 30), text);
+    }
+}
+
+BENCHMARK(WholeSetLaidOutAndDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeSetAsBareText)->Unit(benchmark::kMicrosecond);
 
 // A flat formula of about the given length: terms of every priority in a row.
 std::string FlatFormula(std::size_t length) {

@@ -2,6 +2,7 @@
 // message, never a crash; the sign normaliser never lengthens a text.
 #include "grammar/answers.h"
 #include "platform/error.h"
+#include "platform/normalize_signs.h"
 
 #include <cstddef>
 #include <cstdint>

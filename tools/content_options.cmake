@@ -2,4 +2,4 @@
 include_guard(GLOBAL)
 target_sources(orbelin-tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/content_options.cpp)
 target_link_libraries(orbelin-tool PRIVATE orbelin_grammar)
-target_compile_definitions(orbelin-tool PRIVATE ORBELIN_STAGED_KEY_FILE="${ORBELIN_DATA_DIR}/Keys.txt")
+include(${CMAKE_CURRENT_SOURCE_DIR}/default_data.cmake)

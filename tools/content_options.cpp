@@ -4,6 +4,7 @@
 #include "platform/keyfile.h"
 #include "platform/text.h"
 #include "tools/command.h"
+#include "tools/default_data.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 const char* const kKeyOptionHelp =
     "  --key FILE   the key file (default: Keys.txt of the data directory, else the\n"
     "               first Keys.txt or keys.txt in the file's folder or above, else\n"
-    "               the one the build staged: " ORBELIN_STAGED_KEY_FILE ")\n";
+    "               Keys.txt of the mathematics tree beside the tool, staged by the\n"
+    "               build or installed)\n";
 
 std::string TContentOptions::Value(const std::string& option, const std::string& otherwise) const {
     const auto found = Values.find(option);
@@ -61,7 +63,7 @@ TCipherKeys FindCipherKeys(const TContentOptions& options, const std::string& da
     std::string path = options.Value("--key");
     if (path.empty() && !dataDir.empty()) path = (fs::path(dataDir) / platform::kKeyFileName).string();
     if (path.empty() && !nearFile.empty()) path = KeyFileNear(nearFile);
-    if (path.empty()) path = ORBELIN_STAGED_KEY_FILE;
+    if (path.empty()) path = DefaultKeyFile();
     return TCipherKeys::FromKeyFile(path);
 }
 

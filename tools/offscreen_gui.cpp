@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
+#include "tools/default_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ TOffscreenGui::TOffscreenGui(const std::string& dataDir) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     UsePrivateRuntimeDirectory();
     App = std::make_unique<QGuiApplication>(Argc, Argv);
-    platform::SetDataDirectory(dataDir.empty() ? std::string(ORBELIN_STAGED_DATA) : dataDir);
+    platform::SetDataDirectory(dataDir.empty() ? DefaultMathTree() : dataDir);
     Symbol = std::make_unique<platform::qt::TApiFont>("Fonts\\Symbo2.ttf", "Symbo2");
     Sans = std::make_unique<platform::qt::TApiFont>("Fonts\\micross.ttf", "Microsoft Sans Serif");
 }

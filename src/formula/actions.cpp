@@ -367,6 +367,8 @@ std::vector<std::unique_ptr<TActions>> CreatePrototypes() {
     list.push_back(std::make_unique<TGraphicFun>());
     AddKeyword(list, "ColorRectangle", 2, {TOperand::StrippedRaw, Make<TColorRectangleActions>});
     function("Index2", Make<TIndex2Actions>, 0b11);
+    // The ratio sign, as in (a/b):(c/d), binds as the product does.
+    binary(":", 3, Make<TBinaryActions>);
     return list;
 }
 

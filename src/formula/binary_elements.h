@@ -3,13 +3,16 @@
 
 namespace formula {
 
-// Infix elements drawn with a glyph of the symbol face.
+// Infix elements drawn with a glyph of Symbol codes: relations and signs
+// from the formula face, so that they match "+" and "=" in weight; the
+// partial sign from the symbol face.
 class TSymbolBinaryActions : public TBinaryLayout {
 public:
     struct TGlyphRule {
         unsigned char Measured;
         unsigned char Drawn;
         bool Unary;           // without a left operand the first gap is dropped
+        bool FromTextFace = true;
     };
     TSymbolBinaryActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size,
                          TGlyphRule rule);
@@ -57,6 +60,8 @@ class TDifActions : public TSymbolBinaryActions {
 public:
     TDifActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
     void Measure(GlobalStruct& settings) override;
+    // "dx" is written close, as one symbol.
+    int GapAfter(const TArgument&, const TArgument&) const override { return 0; }
 
 protected:
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
@@ -71,13 +76,16 @@ public:
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
+    // Before a fraction the sign keeps clear of the bar it stands level with.
+    int UnaryGap() const override;
 };
 
-// "*": a centred dot, no gaps.
+// "*": a centred dot, no gaps; left out where a book leaves it out.
 class TMultiplyActions : public TBinaryLayout {
 public:
     TMultiplyActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
     void Highlight(GlobalStruct& settings, platform::TColor color) override;
+    bool DotShown() const;
 
 protected:
     TBox OperatorBox() override;

@@ -65,7 +65,8 @@ protected:
     virtual TBox OperatorBox() = 0;
     // (x, y) is the top-left corner of the operator box on the surface.
     virtual void DrawOperator(GlobalStruct& settings, int x, int y) = 0;
-    virtual int Gap() const { return (Size - 6) / 2; }
+    // Exponents and limits are spaced tighter than the main line.
+    virtual int Gap() const { return InScript ? Size / 6 : (Size - 6) / 2; }
     // The gaps before and after the operator between two operands.
     virtual int GapBefore(const TArgument&, const TArgument&) const { return Gap(); }
     virtual int GapAfter(const TArgument&, const TArgument&) const { return Gap(); }
@@ -75,6 +76,7 @@ protected:
 
 private:
     bool UnaryVariant;
+    bool InScript = false;
 };
 
 // "+", "=", ">", "<", ",", ";": the character between the operands.
@@ -90,46 +92,5 @@ protected:
     int GapAfter(const TArgument& left, const TArgument& right) const override;
     int UnaryGap() const override;
 };
-
-// Parentheses written in the markup: [outer, inner]. Tall ones are built
-// as drawn crescents when the group holds a fraction outside exponents.
-class TSkobki : public TCommonActions {
-public:
-    TSkobki(std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
-
-    void Draw(GlobalStruct& settings, int dx, int dy) override;
-    void Measure(GlobalStruct& settings) override;
-    void Place(GlobalStruct&, TMyTree&) override;
-
-private:
-    void MeasureSmall();
-    void MeasureTall();
-    void DrawTall(GlobalStruct& settings, int x0, int y0);
-};
-
-// Whether a bracketed text needs tall brackets: a "/" between its first and
-// last character that is not inside an exponent group.
-bool NeedsTallBrackets(const std::string& outerText);
-
-// Lays out small brackets (the glyph `open` at glyphSize) around inner;
-// true when the content is taller than the glyph.
-bool LayOutSmallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner, const std::string& open,
-                         int glyphSize);
-
-// Lays out tall brackets of equal halves above and below the content's
-// axis around inner; the element keeps the bracket box.
-void LayOutTallBrackets(TCommonActions& element, TArgument& outer, TArgument& inner);
-
-// The height of a box whose middle line is the content's axis; sets the
-// content's top inside it.
-int CentreOnAxis(TArgument& content);
-
-// Width of a tall bracket around content of size s.
-int TallBracketWidth(int size);
-
-// Draws a tall round bracket as a crescent, thickest in the middle, filling
-// the box (x, y, width, height); `closing` turns it to the left.
-void DrawTallBracket(platform::TCanvas& canvas, const GlobalStruct& settings, int x, int y, int width, int height,
-                     int size, bool closing);
 
 } // namespace formula

@@ -46,7 +46,7 @@ void TArgument::Measure(GlobalStruct&) {
     TBox box;
     if (Text == kPi) box = MeasureGlyphInText(*Canvas, gPi, Size);
     else if (Text == kInfinity) box = MeasureGlyphInText(*Canvas, gInfinity, Size);
-    else box = MeasureText(*Canvas, Text, Size);
+    else box = MeasureLeaf(*Canvas, Text, Size);
     Width = box.W;
     Height = box.H;
     Axis = Height / 2;
@@ -59,8 +59,7 @@ void TArgument::Draw(GlobalStruct&, int dx, int dy) {
         DrawGlyphInText(*Canvas, Left - dx, Top - dy, Text == kPi ? gPi : gInfinity, Size);
         return;
     }
-    Canvas->SetFontSize(Size);
-    Canvas->TextOut(Left - dx, Top - dy, Text);
+    DrawLeaf(*Canvas, Left - dx, Top - dy, Text, Size);
 }
 
 void TArgument::Highlight(GlobalStruct& settings, platform::TColor color) {

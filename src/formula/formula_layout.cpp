@@ -33,6 +33,7 @@ void TFormulaLayout::SetFormulaSize(int points) { FormulaPoints = std::clamp(poi
 void TFormulaLayout::PrepareSettings() {
     GlobalStruct& s = *SettingsRecord;
     s.LeftMargin = 5;
+    s.FormulaSize = FormulaPoints;
     s.PenX = 5;
     s.AxisY = 0;
     s.LineHeight = s.LineWidthSum = s.LineAscent = 0;

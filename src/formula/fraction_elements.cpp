@@ -1,5 +1,7 @@
 #include "formula/fraction_elements.h"
 
+#include "formula/bracket_elements.h"
+
 #include <algorithm>
 
 namespace formula {
@@ -15,20 +17,21 @@ void TDivideActions::Measure(GlobalStruct& s) {
     TArgument& den = Operand(2);
     num.Measure(s);
     den.Measure(s);
-    const int t = LineThickness(Size);
+    const int gap = LineThickness(Size);
+    const int bar = RuleThickness(Size);
     // The bar reaches past the wider part, so a fraction inside a fraction
     // has the shorter bar.
     const int w = std::max(num.Width, den.Width) + 2 * BarOverhang(Size);
     num.Left = (w - num.Width) / 2;
     num.Top = 0;
     Left = 0;
-    Top = num.Height + t;
+    Top = num.Height + gap;
     Width = w;
-    Height = t;
+    Height = bar;
     den.Left = (w - den.Width) / 2;
-    den.Top = num.Height + 3 * t;
+    den.Top = Top + bar + gap;
     Kind = "Binary";
-    SetParentBox(w, num.Height + den.Height + 3 * t, Top);
+    SetParentBox(w, den.Top + den.Height, Top);
 }
 
 void TDivideActions::Draw(GlobalStruct& s, int dx, int dy) {

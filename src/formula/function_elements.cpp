@@ -15,12 +15,13 @@ bool SetPrimesAtSize(TArgument& marks, int size) {
 void TFunctionActions::Measure(GlobalStruct& s) {
     TArgument& arg = Operand(1);
     arg.Measure(s);
-    const TBox name = MeasureText(*Canvas, Text, Size);
+    const TBox name = MeasureLeaf(*Canvas, Text, Size);
     Width = name.W;
     Height = name.H;
     Kind = "FunctionSin";
     Left = 0;
-    arg.Left = name.W + Size / 6;
+    // f(x) stands close; sin(x) keeps a thin space after the name.
+    arg.Left = name.W + (EndsItalic(Text) ? 0 : Size / 6);
     const int axis = std::max(arg.Axis, name.H / 2);
     Top = axis - name.H / 2;
     arg.Top = axis - arg.Axis;
@@ -44,7 +45,7 @@ void TCommonLogarithmActions::Measure(GlobalStruct& s) {
     MeasureOperands(s);
     TArgument& base = Operand(1);
     TArgument& arg = Operand(2);
-    const TBox name = MeasureText(*Canvas, Text, Size);
+    const TBox name = MeasureLeaf(*Canvas, Text, Size);
     Width = name.W;
     Height = name.H;
     Kind = "Binary";

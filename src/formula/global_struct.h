@@ -43,6 +43,8 @@ struct GlobalStruct {
     int ContentRight = 0;
     int LeftMargin = 5;
     int LastLineAscent = 0;
+    // The size of the formulas' main line; elements set smaller are scripts.
+    int FormulaSize = 14;
     // Shows a message box (text, caption), CP1251; the picture element
     // reports a missing file through it. Unset: the message goes to the
     // debug channel.

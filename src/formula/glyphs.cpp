@@ -1,5 +1,9 @@
 #include "formula/glyphs.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace formula {
 
 TBox MeasureGlyph(platform::TCanvas& canvas, unsigned char code, int size) {
@@ -21,6 +25,122 @@ void DrawGlyph(platform::TCanvas& canvas, int x, int y, unsigned char code, int 
 TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size) {
     canvas.SetFontSize(size);
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
+}
+
+namespace {
+
+bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string LowerLatin(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Names that a book sets upright although they are written in Latin letters
+// (the markup writes some of them capitalised, "Sin", "Lg": a book writes
+// them in small letters).
+bool IsUprightName(std::string_view word) {
+    static constexpr std::array<std::string_view, 24> names = {
+        "sin", "cos", "tg", "ctg", "lg", "ln", "log", "arcsin", "arccos", "arctg", "arcctg", "exp",
+        "max", "min", "lim", "const", "mod", "sgn", "tan", "cot", "sh", "ch", "th", "cth"};
+    const std::string lower = LowerLatin(word);
+    for (std::string_view name : names)
+        if (lower == name) return true;
+    return false;
+}
+
+enum class TSlant { Upright, Italic, Primes };
+
+struct TLeafRun {
+    std::size_t From = 0, To = 0;
+    TSlant Slant = TSlant::Upright;
+};
+
+TSlant SlantOfChar(char c) {
+    if (c == '\'') return TSlant::Primes;
+    return IsLatinLetter(c) ? TSlant::Italic : TSlant::Upright;
+}
+
+// The leaf cut into runs of one slant; primes are a run of their own.
+std::vector<TLeafRun> LeafRuns(std::string_view text) {
+    std::vector<TLeafRun> runs;
+    for (std::size_t i = 0; i < text.size();) {
+        const TSlant kind = SlantOfChar(text[i]);
+        std::size_t end = i;
+        while (end < text.size() && SlantOfChar(text[end]) == kind) ++end;
+        TSlant slant = kind;
+        if (kind == TSlant::Italic && IsUprightName(text.substr(i, end - i))) slant = TSlant::Upright;
+        if (!runs.empty() && runs.back().Slant == slant && slant != TSlant::Primes) runs.back().To = end;
+        else runs.push_back({i, end, slant});
+        i = end;
+    }
+    return runs;
+}
+
+// An upright run with the names in it written in small letters.
+std::string LowerNames(const std::string& run) {
+    std::string out = run;
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t end = i;
+        while (end < out.size() && IsLatinLetter(out[end])) ++end;
+        if (end > i && IsUprightName(std::string_view(out).substr(i, end - i)))
+            out.replace(i, end - i, LowerLatin(std::string_view(out).substr(i, end - i)));
+        i = end > i ? end : i + 1;
+    }
+    return out;
+}
+
+int ItalicCorrection(int size) { return std::max(1, size / 14); }
+
+// Primes as the symbol face's prime sign, one per apostrophe.
+int WalkPrimes(platform::TCanvas& canvas, int x, int y, std::size_t count, int size, bool draw) {
+    const std::string primes(count, static_cast<char>(gPrime));
+    canvas.SetFontName(kTextSymbolFace);
+    canvas.SetFontSize(size);
+    if (draw) canvas.TextOut(x, y, primes);
+    const int width = canvas.TextWidth(primes);
+    canvas.SetFontName(kFormulaFace);
+    return width;
+}
+
+// Measures or draws the runs of a leaf; returns its width.
+int WalkLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, int size, bool draw) {
+    const std::uint8_t style = canvas.FontStyle();
+    int width = 0;
+    for (const TLeafRun& run : LeafRuns(text)) {
+        if (run.Slant == TSlant::Primes) {
+            width += WalkPrimes(canvas, x + width, y, run.To - run.From, size, draw);
+            continue;
+        }
+        const bool italic = run.Slant == TSlant::Italic;
+        canvas.SetFontSize(size);
+        canvas.SetFontStyle(italic ? style | platform::fsItalic : style & ~platform::fsItalic);
+        std::string piece = text.substr(run.From, run.To - run.From);
+        if (!italic) piece = LowerNames(piece);
+        if (draw) canvas.TextOut(x + width, y, piece);
+        width += canvas.TextWidth(piece);
+        if (italic) width += ItalicCorrection(size);
+    }
+    canvas.SetFontStyle(style);
+    return width;
+}
+
+} // namespace
+
+TBox MeasureLeaf(platform::TCanvas& canvas, const std::string& text, int size) {
+    const int height = MeasureText(canvas, text, size).H;
+    return {WalkLeaf(canvas, 0, 0, text, size, false), height};
+}
+
+void DrawLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, int size) {
+    WalkLeaf(canvas, x, y, text, size, true);
+}
+
+bool EndsItalic(const std::string& text) {
+    const std::vector<TLeafRun> runs = LeafRuns(text);
+    return !runs.empty() && runs.back().Slant == TSlant::Italic;
 }
 
 int TextBaseline(platform::TCanvas& canvas, int size) {
@@ -49,13 +169,30 @@ namespace {
 // in a line of text they are set a sixth smaller, to the letters' height.
 int InTextGlyphSize(int size) { return (5 * size + 3) / 6; }
 
+// Greek letters come from the formula face, at its size, as books print them.
+bool IsGreek(unsigned char code) {
+    return code == gAlpha || code == gBeta || code == gGamma || code == gPhi || code == gPi || code == gDelta;
+}
+
 } // namespace
 
 TBox MeasureGlyphInText(platform::TCanvas& canvas, unsigned char code, int size) {
-    return {MeasureGlyph(canvas, code, InTextGlyphSize(size)).W, MeasureText(canvas, "1", size).H};
+    const int height = MeasureText(canvas, "1", size).H;
+    if (!IsGreek(code)) return {MeasureGlyph(canvas, code, InTextGlyphSize(size)).W, height};
+    canvas.SetFontName(kTextSymbolFace);
+    const int width = canvas.TextWidth(GlyphText(code));
+    canvas.SetFontName(kFormulaFace);
+    return {width, height};
 }
 
 void DrawGlyphInText(platform::TCanvas& canvas, int x, int textTop, unsigned char code, int size) {
+    if (IsGreek(code)) {
+        canvas.SetFontName(kTextSymbolFace);
+        canvas.SetFontSize(size);
+        canvas.TextOut(x, textTop, GlyphText(code));
+        canvas.SetFontName(kFormulaFace);
+        return;
+    }
     const int glyphSize = InTextGlyphSize(size);
     const int y = textTop + TextBaseline(canvas, size) - GlyphBaseline(canvas, glyphSize);
     DrawGlyph(canvas, x, y, code, glyphSize);
@@ -88,6 +225,8 @@ int LineThickness(int size) {
     if (size <= 24) return 2;
     return 3;
 }
+
+int RuleThickness(int size) { return std::max(1, size / 14); }
 
 void DrawBar(platform::TCanvas& canvas, const GlobalStruct& settings, int x0, int y, int w, int t) {
     if (t <= 0) return;

@@ -10,6 +10,8 @@
 namespace formula {
 
 inline const std::string kSymbolFace = "Symbo2";
+// Symbol codes drawn from the formula face: Greek letters as a book sets them.
+inline const std::string kTextSymbolFace = "Symbo2 Text";
 inline const std::string kFormulaFace = "Times New Roman";
 
 // The face of plain text in the trainer's views: a sans face from 14 points
@@ -18,7 +20,7 @@ inline std::string TextFaceFor(int points) { return points > 13 ? "Arial" : kFor
 
 // Symbol-encoding codes of the glyphs the layout uses.
 enum TGlyph : unsigned char {
-    gDelta = 68, gPerpendicular = 94, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,
+    gDelta = 68, gPerpendicular = 94, gPrime = 162, gAlpha = 97, gBeta = 98, gGamma = 103, gPhi = 106, gPi = 112,
     gLessEqual = 163, gInfinity = 165, gArrow = 174, gPlusMinus = 177, gGreaterEqual = 179,
     gPartial = 182, gNotEqual = 185, gEmptySet = 198, gElementOf = 206, gAngle = 208, gSum = 229,
     gBraceTop = 236, gBraceMiddle = 237, gBraceBottom = 238, gBraceExtension = 239, gIntegral = 242,
@@ -39,6 +41,16 @@ TBox MeasureGlyph(platform::TCanvas& canvas, unsigned char code, int size);
 void DrawGlyph(platform::TCanvas& canvas, int x, int y, unsigned char code, int size);
 // The box of a text in the formula face at the size.
 TBox MeasureText(platform::TCanvas& canvas, const std::string& text, int size);
+
+// A leaf of a formula as a textbook sets it: Latin letters, which stand for
+// variables and points, in italic; digits, signs, Cyrillic and the names of
+// functions upright. An italic letter before an upright one or at the end
+// of the leaf gets a little room, so that it clears a bracket or exponent.
+TBox MeasureLeaf(platform::TCanvas& canvas, const std::string& text, int size);
+// Draws a leaf with its top-left corner at (x, y).
+void DrawLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, int size);
+// Whether a leaf ends in an italic letter (and so carries its own room).
+bool EndsItalic(const std::string& text);
 
 // How far to raise a glyph of the symbol face at `glyphSize`, drawn in its
 // box centred on an axis, so that it stands on the baseline of formula text
@@ -70,6 +82,9 @@ int SubscriptTop(platform::TCanvas& canvas, int baseSize, int scriptSize);
 
 // Stroke thickness by size class: 1 below 14, 2 up to 24, 3 above.
 int LineThickness(int size);
+// The weight of the minus stroke and the fraction bar: as heavy as the
+// plus sign's bar of the formula face.
+int RuleThickness(int size);
 
 // A horizontal bar of thickness t (1..3) from x0 over width w at y, drawn
 // the way the fraction bar and the minus sign are.

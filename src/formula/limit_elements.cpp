@@ -23,7 +23,7 @@ void TLimActions::Measure(GlobalStruct& s) {
     MeasureOperands(s);
     TArgument& below = Operand(1);
     TArgument& body = Operand(2);
-    const TBox name = MeasureText(*Canvas, Text, Size);
+    const TBox name = MeasureLeaf(*Canvas, Text, Size);
     Kind = "Lim";
     Width = name.W;
     Height = name.H;

@@ -1,10 +1,11 @@
 #include "formula/my_tree.h"
 
 #include "formula/actions.h"
+#include "formula/bracket_elements.h"
 #include "formula/common_actions.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"
-#include "grammar/answers.h"
+#include "platform/normalize_signs.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -370,8 +371,12 @@ bool TMyTree::SplitTopLevel(std::string text) {
             if (--depth < 0) throw MyError(BracketsMessage());
             ++i;
         } else {
-            // Text right after ")" belongs to the group, as in "(n)!".
-            if (token.empty() && i > 0 && text[i - 1] == ')' && !OperandStack.empty()) token = PopOperand();
+            // Text right after ")" belongs to the group, as in "(n)!"; after
+            // a call such as Integral(...) it would be shown as plain text.
+            if (token.empty() && i > 0 && text[i - 1] == ')' && !OperandStack.empty()) {
+                if (OperandStack.back().front() != '(') throw MyError(SignsMessage());
+                token = PopOperand();
+            }
             token += c;
             ++i;
         }

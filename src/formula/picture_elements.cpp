@@ -15,9 +15,6 @@ namespace formula {
 
 namespace {
 
-// The formula size a graph's 40-pixel grid is drawn for.
-constexpr int kScreenGraphSize = 16;
-
 const std::string& BadArgumentMessage() {
     static const std::string m = platform::Cp("Неправильный аргумент.");
     return m;
@@ -82,7 +79,7 @@ void TPictureActions::Draw(GlobalStruct&, int dx, int dy) {
     if (Picture) Canvas->DrawPicture(Left - dx, Top - dy, Width, Height, *Picture);
 }
 
-void TGraphicActions::Measure(GlobalStruct& s) {
+void TGraphicActions::Measure(GlobalStruct&) {
     Kind = "Graphic";
     auto lower = [&](int i) { return Trimmed(ArgumentAt(i)->Text).rfind('-', 0) == 0 ? ReadInteger(ArgumentAt(i)->Text) : 0; };
     const int curves = ReadInteger(ArgumentAt(1)->Text);
@@ -92,13 +89,12 @@ void TGraphicActions::Measure(GlobalStruct& s) {
     if (xMax < xMin || yMax < yMin) throw MyError(BadArgumentMessage());
     GraphPainter = std::make_unique<GPainter>(Canvas, xMin, yMin, xMax, yMax, true);
     GraphPainter->GridColor = platform::kGray;
-    GraphPainter->Unit = 40;
-    // The page has some three times the screen's dots: the grid and its
-    // numbers grow with the printed text, so they stay readable on paper.
-    if (s.Mode == lmPrinter && Size > kScreenGraphSize) {
-        GraphPainter->Unit = 40 * Size / kScreenGraphSize;
-        GraphPainter->FontSize = 12 * Size / kScreenGraphSize;
-    }
+    // The graph grows with the text beside it, from its 14-point size up.
+    const int size = std::max(Size, 14);
+    GraphPainter->Unit = 40 * size / 14;
+    GraphPainter->FontSize = 12 * size / 14;
+    GraphPainter->NameAxes = true;
+    GraphPainter->NumberYAxis = true;
     if (xMin == 0) GraphPainter->SetXLabel(ArgumentAt(2)->Text);
     if (yMin == 0) GraphPainter->SetYLabel(ArgumentAt(3)->Text);
     TNewCalc calc;

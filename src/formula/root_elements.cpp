@@ -9,8 +9,11 @@ void TSqrtActions::MeasureSign(GlobalStruct& s) {
     radicand.Measure(s);
     PenWidth = Size < 25 ? 1 : 2;
     const int p = PenWidth;
-    int w = MeasureText(*Canvas, "H", Size).H;
+    const int letter = MeasureText(*Canvas, "H", Size).H;
+    int w = letter;
     if (w >= radicand.Width) w = static_cast<int>(0.7 * w);
+    // A radical over a taller radicand grows wider with it, as a book's does.
+    w = std::max(w, letter / 2 + (radicand.Height - letter) / 3);
     SignWidth = w;
     Height = radicand.Height + p;
     Width = w + radicand.Width + p;
@@ -30,12 +33,12 @@ void TSqrtActions::DrawSign(const GlobalStruct& s, int x0, int y0, int firstSegm
     const int p = PenWidth, w = SignWidth, H = Height, W = Width;
     Canvas->SetPenColor(s.FormulaColor);
     Canvas->SetPenWidth(p);
+    // The hook rises a little to the top of the down stroke, as a book's does.
     const int hookY = y0 + H / HookDivisor;
-    Canvas->Line(x0, hookY, firstSegmentEnd, hookY);
+    Canvas->Line(x0, hookY + std::max(1, H / 12), firstSegmentEnd, hookY);
     Canvas->Line(firstSegmentEnd, hookY, x0 + w / 2, y0 + H - 1);
     Canvas->Line(x0 + w / 2, y0 + H - 1, x0 + w - 2 * p, y0 + p - 1);
     Canvas->Line(x0 + w - 2 * p, y0 + p - 1, x0 + W - p, y0 + p - 1);
-    Canvas->Line(x0 + W - p, y0 + p - 1, x0 + W - p, y0 + p + 2);
     Canvas->SetPenWidth(1);
 }
 
@@ -59,6 +62,13 @@ void TSqrtPowActions::Measure(GlobalStruct& s) {
     MeasureSign(s);
     Kind = "PowSqrt";
     index.Left = 0;
+    // An index wider than the notch moves the sign right rather than over it.
+    const int overhang = index.Width - SignWidth / 2;
+    if (overhang > 0) {
+        Left += overhang;
+        Operand(1).Left += overhang;
+        Parent().Width += overhang;
+    }
     index.Top = 2 * PenWidth + Height / 2 - index.Height;
     if (index.Top < 0) {
         // A tall index pushes the sign down rather than out of the box.

@@ -26,7 +26,3 @@ inline constexpr std::size_t kMaxDefinitions = 100;
 // and a message naming the bound for too many records or definitions.
 void ParseAnswers(TEngineAnswer& answers, const std::string& section);
 
-// Drops spaces outside double quotes and folds sign pairs: "+-" and "-+" to
-// "-", "<>" and code 20 to the not-equal sign (code 254), "--" to "+" or,
-// between two opening parentheses, to nothing.
-void NormalizeSigns(std::string& text);

@@ -5,8 +5,6 @@
 
 namespace {
 
-// The labels, numbers and measures use the surface font at this size.
-
 double Sine(double x, const double* p) { return p[0] * std::sin(p[1] * x); }
 double Cosine(double x, const double* p) { return p[0] * std::cos(p[1] * x); }
 double Tangent(double x, const double* p) { return p[0] * std::tan(p[1] * x); }
@@ -26,7 +24,7 @@ double Logarithm(double x, const double* p) { return x > 0 ? std::log(p[1] * x) 
 constexpr std::array<GPainter::TEvaluator, GPainter::kKinds> kFamilies = {
     Sine, Cosine, Tangent, Cotangent, Quadratic, Cubic, Quartic, SineSquared, SineOfSquare, Exponential, Logarithm};
 
-// Keeps the font size for the measures and restores it afterwards.
+// Sets the graph's font size for the measures and restores it afterwards.
 class TFontSizeScope {
 public:
     TFontSizeScope(platform::TCanvas& canvas, int size) : Canvas(canvas), Saved(canvas.FontSize()) {
@@ -71,8 +69,10 @@ void GPainter::Draw(int x, int y) {
     OriginTop = y;
     DrawFrameAndGrid();
     if (DrawNumbers && YMin < 0) DrawNumbersUnderAxis();
+    if (DrawNumbers && NumberYAxis && XMin < 0) DrawNumbersBesideAxis();
     DrawAxes();
     DrawLabels();
+    if (NameAxes) DrawAxisNames();
     for (auto curve = CurveList.rbegin(); curve != CurveList.rend(); ++curve) DrawCurve(*curve);
     Canvas->SetPenWidth(1);
 }
@@ -96,21 +96,39 @@ void GPainter::DrawFrameAndGrid() {
 // The numbers stand clear of the frame, the grid lines and the axis; a
 // negative one gets a true minus, a stroke as long and as high as the bar
 // of "+", which the surface's text encoding has no character for.
+int GPainter::DrawSignedNumber(int x, int y, int n, bool draw) {
+    const std::string digits = std::to_string(std::abs(n));
+    const int sign = n < 0 ? Canvas->TextWidth("+") : 0;
+    if (draw && n < 0) {
+        const platform::TRect plus = Canvas->InkBounds("+");
+        const int bar = y + (plus.Top + plus.Bottom) / 2;
+        Canvas->Line(x + plus.Left, bar, x + plus.Right, bar);
+    }
+    if (draw) Canvas->TextOut(x + sign, y, digits);
+    return sign + Canvas->TextWidth(digits);
+}
+
 void GPainter::DrawNumbersUnderAxis() {
-    constexpr int kClearance = 4;
+    const int clearance = Scaled(4);
     Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
     Canvas->SetPenColor(Canvas->FontColor());
-    Canvas->SetPenWidth(1);
-    const platform::TRect plus = Canvas->InkBounds("+");
-    const int y = OriginTop + std::abs(YMax) * Unit + kClearance;
-    for (int n = XMin; n < XMax; ++n) {
-        int x = OriginLeft + (n - XMin) * Unit + kClearance;
-        if (n < 0) {
-            const int bar = y + (plus.Top + plus.Bottom) / 2;
-            Canvas->Line(x + plus.Left, bar, x + plus.Right, bar);
-            x += Canvas->TextWidth("+");
-        }
-        Canvas->TextOut(x, y, std::to_string(std::abs(n)));
+    Canvas->SetPenWidth(std::max(1, FontSize / 12));
+    const int y = OriginTop + std::abs(YMax) * Unit + clearance;
+    for (int n = XMin; n < XMax; ++n) DrawSignedNumber(OriginLeft + (n - XMin) * Unit + clearance, y, n, true);
+}
+
+// Right-aligned left of the vertical axis, each just below its grid line;
+// 0 is already written under the horizontal axis.
+void GPainter::DrawNumbersBesideAxis() {
+    const int clearance = Scaled(4);
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+    Canvas->SetPenColor(Canvas->FontColor());
+    Canvas->SetPenWidth(std::max(1, FontSize / 12));
+    const int axisX = OriginLeft + std::abs(XMin) * Unit;
+    for (int n = YMin + 1; n < YMax; ++n) {
+        if (n == 0) continue;
+        const int width = DrawSignedNumber(0, 0, n, false);
+        DrawSignedNumber(axisX - clearance - width, OriginTop + (YMax - n) * Unit + clearance / 2, n, true);
     }
 }
 
@@ -120,14 +138,29 @@ void GPainter::DrawAxes() {
     Canvas->SetPenColor(AxisColor);
     Canvas->SetBrushColor(AxisColor);
     Canvas->SetBrushStyle(platform::TBrushStyle::Solid);
-    Canvas->SetPenWidth(2);
+    Canvas->SetPenWidth(Scaled(2));
     Canvas->Line(OriginLeft, OriginTop + ay, OriginLeft + w, OriginTop + ay);
     Canvas->Line(OriginLeft + ax, OriginTop, OriginLeft + ax, OriginTop + h);
     Canvas->SetPenWidth(1);
-    Canvas->Polygon({{OriginLeft + w - 10, OriginTop + ay - 5}, {OriginLeft + w, OriginTop + ay},
-                     {OriginLeft + w - 10, OriginTop + ay + 5}});
-    Canvas->Polygon({{OriginLeft + ax - 5, OriginTop + 10}, {OriginLeft + ax, OriginTop},
-                     {OriginLeft + ax + 5, OriginTop + 10}});
+    const int length = Scaled(10), half = Scaled(5);
+    Canvas->Polygon({{OriginLeft + w - length, OriginTop + ay - half}, {OriginLeft + w, OriginTop + ay},
+                     {OriginLeft + w - length, OriginTop + ay + half}});
+    Canvas->Polygon({{OriginLeft + ax - half, OriginTop + length}, {OriginLeft + ax, OriginTop},
+                     {OriginLeft + ax + half, OriginTop + length}});
+}
+
+// "x" above the end of the horizontal axis, "y" right of the vertical
+// axis's head, in italic as in the formulas.
+void GPainter::DrawAxisNames() {
+    const int w = (XMax - XMin) * Unit;
+    const int ax = std::abs(XMin) * Unit, ay = std::abs(YMax) * Unit;
+    const std::uint8_t style = Canvas->FontStyle();
+    Canvas->SetBrushStyle(platform::TBrushStyle::Clear);
+    Canvas->SetFontStyle(style | platform::fsItalic);
+    if (XLabel.empty())
+        Canvas->TextOut(OriginLeft + w - Canvas->TextWidth("x") - Scaled(2), OriginTop + ay - Canvas->TextHeight("x") - Scaled(4), "x");
+    if (YLabel.empty()) Canvas->TextOut(OriginLeft + ax + Scaled(8), OriginTop, "y");
+    Canvas->SetFontStyle(style);
 }
 
 void GPainter::DrawLabels() {
@@ -141,7 +174,7 @@ void GPainter::DrawLabels() {
 void GPainter::DrawCurve(const FunDesc& curve) {
     const int x1 = std::max(curve.XFrom, XMin), y1 = std::max(curve.YFrom, YMin);
     const int x2 = std::min(curve.XTo, XMax), y2 = std::min(curve.YTo, YMax);
-    Canvas->SetPenWidth(2);
+    Canvas->SetPenWidth(Scaled(2));
     Canvas->SetPenColor(curve.Color);
     bool lifted = true;
     int lastX = 0, lastY = 0;

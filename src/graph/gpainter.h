@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -41,7 +42,12 @@ public:
 
     int XMin, YMin, XMax, YMax;
     int Unit = 35;
-    int FontSize = 12; // of the numbers and labels
+    // The size of numbers and labels; strokes and arrow heads grow with it.
+    int FontSize = 12;
+    // Names "x" and "y" at the arrow heads of axes that no label names.
+    bool NameAxes = false;
+    // Numbers beside the vertical axis too, left of it.
+    bool NumberYAxis = false;
     platform::TColor GridColor{255, 255, 255};
     platform::TColor AxisColor = platform::kBlack;
     bool DrawGrid = true;
@@ -52,7 +58,12 @@ public:
 private:
     void DrawFrameAndGrid();
     void DrawNumbersUnderAxis();
+    void DrawNumbersBesideAxis();
+    // A number with a true minus; returns its width.
+    int DrawSignedNumber(int x, int y, int n, bool draw);
+    int Scaled(int pixels) const { return std::max(pixels, pixels * FontSize / 12); }
     void DrawAxes();
+    void DrawAxisNames();
     void DrawLabels();
     void DrawCurve(const FunDesc& curve);
 

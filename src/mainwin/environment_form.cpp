@@ -17,7 +17,10 @@
 #include <QSettings>
 
 namespace {
-const int kFontSizes[] = {12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32};
+// Up to 48 points for a projector or weak eyes; an unknown stored size falls
+// back to 32, the largest of the first sizes offered.
+const int kFontSizes[] = {12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 36, 40, 44, 48};
+const QString kFallbackFontSize = QStringLiteral("32");
 const int kServerFieldWidth = 180;
 
 void WriteCentred(QSettings& settings, const QString& group, const QSize& window, int state, bool withState) {
@@ -50,7 +53,7 @@ TEnvironmentForm::TEnvironmentForm(QWidget* mainForm, QWidget* selectTeamForm) :
     ComboBox5 = new QComboBox(this);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     for (int size : kFontSizes) ComboBox5->addItem(QString::number(size));
-    ComboBox5->setCurrentIndex(ComboBox5->count() - 1);
+    ComboBox5->setCurrentIndex(ComboBox5->findText(kFallbackFontSize));
     ComboBox5->setGeometry(150, 28, 110, 26);
     IP_label = new QLabel(QString::fromUtf8("IP сервера:"), this);
     IP_label->setObjectName(QStringLiteral("IP_label"));
@@ -89,7 +92,7 @@ void TEnvironmentForm::LoadFontSize() {
     QSettings settings(ui::kSettingsOrganisation, ui::kSettingsApplication);
     const QString stored = settings.value(ui::kEnvironmentGroup + QStringLiteral("/FontSize")).toString();
     const int index = ComboBox5->findText(stored);
-    ComboBox5->setCurrentIndex(index >= 0 ? index : ComboBox5->count() - 1);
+    ComboBox5->setCurrentIndex(index >= 0 ? index : ComboBox5->findText(kFallbackFontSize));
 }
 
 int TEnvironmentForm::FontSize() const { return ComboBox5->currentText().toInt(); }

@@ -9,6 +9,8 @@
 // surface. The face "Symbo2" takes its texts in the classic Symbol encoding
 // (112 is pi, 242 the integral sign, 236..238 and 252..254 the bracket
 // pieces, 239 their vertical extension); an implementation draws each code as its Unicode glyph.
+// The face "Symbo2 Text" takes the same codes and draws them from the formula
+// face "Times New Roman", in that face's line box.
 namespace platform {
 
 struct TColor {

@@ -83,10 +83,10 @@ TEST(Elements, StripGroupRemovesOnlyOneEnclosingGroup) {
 }
 
 TEST(Elements, SquareRootAt14) {
-    TLaidOut t("$<Sqrt(x)>$");
+    TLaidOut t("$<Sqrt(2)>$");
     const auto& root = t.Nth<TSqrtActions>();
     const TArgument& radicand = *root.ArgumentAt(1);
-    EXPECT_EQ(root.SignWidth, 9); // "H" is 14 high, at least the width of "x": 0.7 of it
+    EXPECT_EQ(root.SignWidth, 9); // "H" is 14 high, at least the width of "2": 0.7 of it
     EXPECT_EQ(radicand.Left - root.ArgumentAt(0)->Left, 9);
     EXPECT_EQ(radicand.Top - root.ArgumentAt(0)->Top, 4);
     EXPECT_EQ(root.ArgumentAt(0)->Width, 18);
@@ -97,11 +97,12 @@ TEST(Elements, FractionAt14) {
     TLaidOut t("$<1/2>$");
     const auto& bar = t.Nth<TDivideActions>();
     const TArgument& parent = *bar.ArgumentAt(0);
-    EXPECT_EQ(bar.Height, 2);
+    // The bar is as heavy as the minus; the gaps around it follow the size.
+    EXPECT_EQ(bar.Height, 1);
     EXPECT_EQ(bar.Top - parent.Top, 16);
     EXPECT_EQ(parent.Axis, 16);
-    EXPECT_EQ(parent.Height, 34);
-    EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 20);
+    EXPECT_EQ(parent.Height, 33);
+    EXPECT_EQ(bar.ArgumentAt(2)->Top - parent.Top, 19);
     // The bar reaches 2 pixels past its parts on each side.
     EXPECT_EQ(bar.Width, 7 + 2 * 2);
     EXPECT_EQ(bar.ArgumentAt(1)->Left - bar.Left, 2);
@@ -283,15 +284,82 @@ TEST(Elements, PictureScalesWithTheFormulaSizeAndIsFoundByPoint) {
     }
 }
 
-TEST(Elements, GreekLettersAndSpecialOperandsUseTheSymbolFace) {
-    TLaidOut t("$<Alpha()+ь>$");
+TEST(Elements, GreekLettersComeFromTheFormulaFaceOtherSymbolsFromTheSymbolFace) {
+    TLaidOut t("$<Alpha()+ь+ж>$");
     t.Layout.Redraw(0, 0, 1000);
-    std::vector<std::string> symbols;
-    for (const auto& c : t.Canvas.Calls)
-        if (c.Op == "Text" && c.Font == "Symbo2") symbols.push_back(c.Text);
-    std::sort(symbols.begin(), symbols.end());
-    EXPECT_EQ(symbols, (std::vector<std::string>{std::string(1, char(97)), std::string(1, char(112))}));
+    std::vector<std::string> textFace, symbolFace;
+    for (const auto& c : t.Canvas.Calls) {
+        if (c.Op != "Text") continue;
+        if (c.Font == kTextSymbolFace) textFace.push_back(c.Text);
+        if (c.Font == kSymbolFace) symbolFace.push_back(c.Text);
+    }
+    std::sort(textFace.begin(), textFace.end());
+    EXPECT_EQ(textFace, (std::vector<std::string>{GlyphText(gAlpha), GlyphText(gPi)}));
+    EXPECT_EQ(symbolFace, (std::vector<std::string>{GlyphText(gInfinity)}));
     EXPECT_EQ(t.Canvas.FontName(), "Courier New");
+}
+
+// Each drawn text of the formulas with its face and slant.
+std::vector<std::string> DrawnTexts(const std::string& markup) {
+    TLaidOut t(markup);
+    t.Layout.Redraw(0, 0, 1000);
+    std::vector<std::string> texts;
+    for (const auto& c : t.Canvas.Calls) {
+        if (c.Op != "Text" || c.Text == " " || c.Color == platform::kNavy) continue;
+        const bool italic = c.Style & platform::fsItalic;
+        const std::string face = c.Font == kTextSymbolFace ? "sym:" : "";
+        texts.push_back(face + Utf(c.Text) + (italic ? "/i" : ""));
+    }
+    return texts;
+}
+
+TEST(Elements, LatinLettersStandInItalicNamesDigitsAndCyrillicUpright) {
+    const std::string prime = "sym:" + Utf(GlyphText(gPrime));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"$<2x>$", {"2", "x/i"}},
+        {"$<AB>$", {"AB/i"}},
+        // Names are written in small letters, as a book writes them.
+        {"$<Sin(x)>$", {"sin", "(", ")", "x/i"}},
+        {"$<tg(x)>$", {"tg", "(", ")", "x/i"}},
+        {"$<f(x)>$", {"f/i", "(", ")", "x/i"}},
+        {"$<x{{1}>$", {"x/i", "1"}},
+        {"$<PowFun(f,',(x))>$", {"f/i", prime, "(", ")", "x/i"}},
+    };
+    for (const auto& [markup, texts] : cases) EXPECT_EQ(DrawnTexts(markup), texts) << markup;
+}
+
+TEST(Elements, AnItalicLetterTakesRoomBeforeWhatFollows) {
+    // The test canvas sets 7 pixels a character at 14 points.
+    EXPECT_EQ(TLaidOut("$<x>$").Nth<TTextAsFormula>().Width, 7 + 1);
+    EXPECT_EQ(TLaidOut("$<2>$").Nth<TTextAsFormula>().Width, 7);
+    EXPECT_EQ(TLaidOut("$<tg>$").Nth<TTextAsFormula>().Width, 14);
+}
+
+TEST(Elements, TheMultiplicationDotStaysOnlyBetweenNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"$<2*x>$", false}, {"$<4*a*c>$", false}, {"$<3*(x+1)>$", false}, {"$<2*Sqrt(3)>$", false},
+        {"$<d*(n-1)>$", false},
+        {"$<2*3>$", true},  {"$<2*(-3)>$", true}, {"$<x*2>$", true},       {"$<2*(1/3)>$", true},
+        {"$<Exp(x)*Exp(-x)>$", true},
+    };
+    for (const auto& [markup, shown] : cases) {
+        TLaidOut t(markup);
+        EXPECT_EQ(t.Nth<TMultiplyActions>().DotShown(), shown) << markup;
+        t.Layout.Redraw(0, 0, 1000);
+        const bool dotDrawn = std::any_of(t.Canvas.Calls.begin(), t.Canvas.Calls.end(), [](const auto& c) {
+            return c.Op == "Line" && c.X1 == c.X2 && c.Y1 == c.Y2;
+        });
+        EXPECT_EQ(dotDrawn, shown) << markup;
+    }
+    // Before a function's name a thin space stands instead.
+    for (const char* markup : {"$<x*Sin(x)>$", "$<2*PowFun(cos,2,x)>$"}) {
+        TLaidOut named(markup);
+        EXPECT_EQ(named.Nth<TMultiplyActions>().Width, 14 / 6) << markup;
+    }
+}
+
+TEST(Elements, RelationsComeFromTheFormulaFaceAsPlusAndEqualsDo) {
+    EXPECT_EQ(DrawnTexts("$<1у2>$"), (std::vector<std::string>{"sym:" + Utf(GlyphText(gLessEqual)), "1", "2"}));
 }
 
 TEST(Elements, ArgumentIndexOutsideTheListIsReported) {
@@ -364,3 +432,14 @@ TEST(Gallery, NamesEveryKeywordAndLaysOut) {
 }
 
 } // namespace
+
+TEST(Elements, ARootIndexStandsInTheNotchAndAWideOneMovesTheSign) {
+    for (const char* markup : {"$<SqrtPow(x,3)>$", "$<SqrtPow(3,x-1)>$"}) {
+        TLaidOut t(markup);
+        const auto& root = t.Nth<TSqrtPowActions>();
+        const TArgument& index = *root.ArgumentAt(2);
+        EXPECT_LE(index.Left + index.Width, root.Left + root.SignWidth / 2 + 1) << markup;
+        EXPECT_GE(root.ArgumentAt(1)->Left, root.Left + root.SignWidth) << markup;
+        EXPECT_EQ(root.ArgumentAt(0)->Width, root.Left - root.ArgumentAt(0)->Left + root.Width + root.PenWidth) << markup;
+    }
+}

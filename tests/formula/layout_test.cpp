@@ -1,3 +1,5 @@
+#include "formula/binary_elements.h"
+#include "formula/bracket_elements.h"
 #include "formula/line_objects.h"
 #include "formula/my_error.h"
 #include "test_support.h"
@@ -55,7 +57,7 @@ TEST(Layout, SecondLineAxisFollowsTheFirstLinesBottom) {
 }
 
 TEST(Layout, PlusStandsOneGapFromEachOperand) {
-    TLaidOut t("$<a+b>$");
+    TLaidOut t("$<1+2>$");
     const auto& plus = t.Nth<TBinaryActions>();
     const TArgument& a = *plus.ArgumentAt(1);
     const TArgument& b = *plus.ArgumentAt(2);
@@ -212,13 +214,13 @@ TEST(Layout, ScreenLinesBreakAtTheWrapWidthAfterSpacesAndBetweenFormulas) {
     const TCase cases[] = {
         {"aaaa bbbb cccc dddd", 80, {"aaaa bbbb@5,10", "cccc dddd@5,34"}},
         {"aaaa bbbb cccc dddd", 0, {"aaaa bbbb cccc dddd@5,10"}},
-        {"aa $<bbbbbbb>$ c", 70, {"aa @5,10", "$@5,34", " c@54,34"}},
+        {"aa $<1111111>$ c", 70, {"aa @5,10", "$@5,34", " c@54,34"}},
         // A word wider than the line stands alone on its line.
         {"aaaaaaaaaaaa bb cc", 50, {"aaaaaaaaaaaa@5,10", "bb cc@5,34"}},
         // No space to break at: the text stays whole on its own line.
         {"$<x>$ aaaaaaaaaaaa", 50, {"$@5,10", " aaaaaaaaaaaa@5,34"}},
         // Punctuation after a formula stays with it.
-        {"aa $<bbbb>$, cc", 60, {"aa @5,10", "$@5,34", ",@33,34", "cc@5,58"}},
+        {"aa $<1111>$, cc", 60, {"aa @5,10", "$@5,34", ",@33,34", "cc@5,58"}},
         {"aaaa bbbb\r\ncc dd", 50, {"aaaa@5,10", "bbbb@5,34", "cc dd@5,58"}},
     };
     for (const TCase& c : cases) {
@@ -228,7 +230,7 @@ TEST(Layout, ScreenLinesBreakAtTheWrapWidthAfterSpacesAndBetweenFormulas) {
 }
 
 TEST(Layout, AFormulaWiderThanTheScreenKeepsItsWidthForScrolling) {
-    TWrapped t("a $<bbbbbbbbbbbbbbbbbbbb>$", 50);
+    TWrapped t("a $<11111111111111111111>$", 50);
     EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"a @5,10", "$@5,34"}));
     EXPECT_EQ(t.Layout.ContentWidth(), 5 + 20 * 7 + 5);
     EXPECT_TRUE(t.Layout.Wrapped());
@@ -376,3 +378,15 @@ TEST(Layout, EveryCanvasStepGoesThroughTheRunner) {
 }
 
 } // namespace
+
+TEST(Layout, AMinusKeepsClearOfTheFractionBarAfterIt) {
+    for (const char* markup : {"$<x^(-1/2)>$", "$<-1/2>$"}) {
+        TLaidOut t(markup);
+        const auto& minus = t.Nth<formula::TMinusActions>();
+        const formula::TArgument& fraction = *minus.ArgumentAt(2);
+        EXPECT_GE(fraction.Left - (minus.Left + minus.Width), 2) << markup;
+    }
+    TLaidOut plain("$<-x>$");
+    const auto& minus = plain.Nth<formula::TMinusActions>();
+    EXPECT_LT(minus.ArgumentAt(2)->Left - (minus.Left + minus.Width), 2);
+}

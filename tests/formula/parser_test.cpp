@@ -80,6 +80,9 @@ TEST(Parser, ErrorsCarryTheSystemMessages) {
     EXPECT_EQ(message("$<a=(b)!+c>$"), "no error");
     EXPECT_EQ(message("$<SysUr(x+y=1,x-y=2)+c>$"), "фигня со знаками");
     EXPECT_EQ(message("$<Interval(0,1,2)x>$"), "фигня со знаками");
+    // Text glued to a call would show the call as plain text.
+    EXPECT_EQ(message("$<Integral(1,0,x^2)dx>$"), "фигня со знаками");
+    EXPECT_EQ(message("$<(a/b):(c/d)>$"), "no error");
 }
 
 TEST(Parser, FindActionIsCaseBlindAndNamesUnknownKeywords) {
@@ -94,16 +97,17 @@ TEST(Parser, FindActionIsCaseBlindAndNamesUnknownKeywords) {
     }
 }
 
-TEST(Parser, PrototypeTableHas77EntriesInOrder) {
+TEST(Parser, PrototypeTableHas78EntriesInOrder) {
     TMyTree tree;
     const auto& p = tree.Prototypes();
-    ASSERT_EQ(p.size(), 77u);
+    ASSERT_EQ(p.size(), 78u);
     EXPECT_EQ(p[0]->Keyword, "+");
     EXPECT_EQ(p[16]->Keyword, "^");
     EXPECT_TRUE(p[16]->IsInfix);
     EXPECT_EQ(p[17]->Keyword, "Sin");
     EXPECT_FALSE(p[17]->IsInfix);
     EXPECT_EQ(p[76]->Keyword, "Index2");
+    EXPECT_EQ(p[77]->Keyword, ":");
     EXPECT_EQ(tree.PriorityOf("("), 0);
     EXPECT_EQ(tree.PriorityOf("^"), 5);
 }

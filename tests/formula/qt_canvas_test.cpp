@@ -219,8 +219,9 @@ struct TRendered {
 };
 
 // The school gallery: the formulas of the tasks, as a textbook sets them.
-// It lays out without a message at 14 and 28 points; with
-// ORBELIN_PICTURES_DIR set, the pictures are left there for a look.
+// It lays out without a message at every size from 12 to 48 points, each
+// size taller than the one before; with ORBELIN_PICTURES_DIR set, the
+// pictures are left there for a look.
 TEST_F(QtCanvasTest, SchoolGalleryLaysOutWithoutAMessage) {
     const char* source = std::getenv("ORBELIN_SOURCE_DIR");
     std::ifstream in(std::string(source ? source : "../..") + "/tests/formula/school_gallery.txt", std::ios::binary);
@@ -230,10 +231,13 @@ TEST_F(QtCanvasTest, SchoolGalleryLaysOutWithoutAMessage) {
         if (c == '\n') markup += '\r';
         markup += c;
     }
-    for (int size : {14, 28}) {
+    int lastHeight = 0;
+    for (int size = 12; size <= 48; ++size) {
         TRendered r(platform::FromUtf8(markup), size);
         EXPECT_EQ(r.Messages, std::vector<std::string>{}) << size;
         EXPECT_GT(r.Layout.ContentHeight(), 10 * size) << size;
+        EXPECT_GE(r.Layout.ContentHeight(), lastHeight) << size;
+        lastHeight = r.Layout.ContentHeight();
         if (const char* dir = std::getenv("ORBELIN_PICTURES_DIR"))
             r.Canvas.Image().save(QString("%1/school-gallery-%2.png").arg(dir).arg(size));
     }

@@ -97,3 +97,29 @@ TEST(GPainter, LogarithmIsZeroForNonPositiveX) {
 }
 
 } // namespace
+
+TEST(GPainter, AGraphGrowsWithItsFontAndNamesAndNumbersBothAxes) {
+    platform::TTestCanvas canvas;
+    GPainter painter(&canvas, -2, -2, 2, 2, true);
+    painter.Unit = 80;
+    painter.FontSize = 48;
+    painter.NameAxes = true;
+    painter.NumberYAxis = true;
+    painter.Draw(0, 0);
+    int axisPen = 0;
+    std::vector<std::string> texts;
+    for (const auto& call : canvas.Calls) {
+        if (call.Op == "Line" && call.Y1 == call.Y2 && call.X2 - call.X1 == 320) axisPen = call.PenWidth;
+        if (call.Op == "Text") {
+            EXPECT_EQ(call.Size, 48) << call.Text;
+            texts.push_back(call.Text + ((call.Style & platform::fsItalic) ? "/i" : ""));
+        }
+    }
+    const bool bigArrow = std::any_of(canvas.Calls.begin(), canvas.Calls.end(), [](const auto& call) {
+        return call.Op == "Polygon" && call.Text.rfind("290,140 ", 0) == 0; // 40 long, 20 each side
+    });
+    EXPECT_EQ(axisPen, 8); // 2 pixels at 12 points
+    // Under the axis -2 ... 1, beside it 1 and -1, then the names.
+    EXPECT_EQ(texts, (std::vector<std::string>{"2", "1", "0", "1", "1", "1", "x/i", "y/i"}));
+    EXPECT_TRUE(bigArrow);
+}

@@ -289,6 +289,7 @@ private slots:
         QTest::newRow("12") << QStringLiteral("12") << QStringLiteral("Times New Roman");
         QTest::newRow("14") << QStringLiteral("14") << QStringLiteral("Arial");
         QTest::newRow("32") << QStringLiteral("32") << QStringLiteral("Arial");
+        QTest::newRow("48") << QStringLiteral("48") << QStringLiteral("Arial");
     }
     void fontSize() {
         QFETCH(QString, size);
@@ -878,9 +879,62 @@ private slots:
         QVERIFY(QDir(program.path()).mkpath(QStringLiteral("bin")) && QDir(program.path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::rename(tree, program.path() + QStringLiteral("/data/math")));
         const QString bin = program.path() + QStringLiteral("/bin");
-        QCOMPARE(FindDataDirectory(program.path() + QStringLiteral("/data/math"), bin), program.path() + QStringLiteral("/data/math"));
-        QCOMPARE(FindDataDirectory(empty.path(), bin), program.path() + QStringLiteral("/data/math"));
-        QCOMPARE(FindDataDirectory(empty.path(), empty.path()), empty.path());
+        const QString installed = QStringLiteral("../share/orbelin");
+        const TStartOptions none;
+        QCOMPARE(FindDataDirectory(none, program.path() + QStringLiteral("/data/math"), bin, installed),
+                 program.path() + QStringLiteral("/data/math"));
+        QCOMPARE(FindDataDirectory(none, empty.path(), bin, installed), program.path() + QStringLiteral("/data/math"));
+        QCOMPARE(FindDataDirectory(none, empty.path(), empty.path(), installed), empty.path());
+    }
+
+    // An installed tree: usr/bin beside usr/share/orbelin/<edition>.
+    void dataDirectoryOfInstalledEdition() {
+        QTemporaryDir root;
+        const QString usr = root.path() + QStringLiteral("/usr");
+        for (const char* edition : {"math", "russian"}) {
+            const QString tree = usr + QStringLiteral("/share/orbelin/") + QLatin1String(edition);
+            QVERIFY(QDir().mkpath(tree));
+            QFile catalogue(tree + QStringLiteral("/catalogue.txt"));
+            QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir().mkpath(usr + QStringLiteral("/bin")));
+        const QString bin = usr + QStringLiteral("/bin"), installed = QStringLiteral("../share/orbelin");
+        const QString cwd = QDir::currentPath(); // holds a catalogue
+        const auto find = [&](const QStringList& arguments) {
+            return FindDataDirectory(ParseStartOptions(arguments), cwd, bin, installed);
+        };
+        QCOMPARE(find({}), cwd);
+        QCOMPARE(find({QStringLiteral("--edition"), QStringLiteral("russian")}), usr + QStringLiteral("/share/orbelin/russian"));
+        QCOMPARE(find({QStringLiteral("--edition=math")}), usr + QStringLiteral("/share/orbelin/math"));
+        QCOMPARE(FindDataDirectory({}, root.path(), bin, installed), usr + QStringLiteral("/share/orbelin/math"));
+        QCOMPARE(find({QStringLiteral("--data"), root.path()}), root.path());
+        QCOMPARE(find({QStringLiteral("--data"), QStringLiteral("sub")}), cwd + QStringLiteral("/sub"));
+    }
+
+    void startOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("none") << QStringList{} << QString() << QString() << false;
+        QTest::newRow("edition") << QStringList{"--edition", "russian"} << "russian" << QString() << false;
+        QTest::newRow("edition joined") << QStringList{"--edition=math"} << "math" << QString() << false;
+        QTest::newRow("data") << QStringList{"--data", "/srv/tree"} << QString() << "/srv/tree" << false;
+        QTest::newRow("unknown edition") << QStringList{"--edition", "physics"} << "physics" << QString() << true;
+        QTest::newRow("edition without value") << QStringList{"--edition"} << QString() << QString() << true;
+        QTest::newRow("empty data") << QStringList{"--data="} << QString() << QString() << true;
+        QTest::newRow("both") << QStringList{"--edition", "math", "--data", "x"} << "math" << "x" << true;
+        QTest::newRow("unknown argument") << QStringList{"--fullscreen"} << QString() << QString() << true;
+    }
+    void startOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, edition);
+        QFETCH(QString, data);
+        QFETCH(bool, error);
+        const TStartOptions options = ParseStartOptions(arguments);
+        QCOMPARE(options.Edition, edition);
+        QCOMPARE(options.Data, data);
+        QCOMPARE(!options.Error.isEmpty(), error);
     }
 
     void dollarCount_data() {

@@ -27,6 +27,12 @@ public:
 };
 
 bool IsSymbolFace(const std::string& name) { return name == "Symbo2"; }
+// Symbol codes drawn in the formula face's own line box.
+bool IsTextSymbolFace(const std::string& name) { return name == "Symbo2 Text"; }
+bool IsSymbolEncoded(const std::string& name) { return IsSymbolFace(name) || IsTextSymbolFace(name); }
+QString FamilyOf(const std::string& name) {
+    return FamilyForFace(IsTextSymbolFace(name) ? std::string("Times New Roman") : platform::ToUtf8(name));
+}
 
 // Line box of the classic Symbol font, in ems: ascent and full height.
 constexpr double kSymbolAscent = 1.005;
@@ -78,7 +84,7 @@ TQtCanvas::TFace& TQtCanvas::Face() {
     if (CurrentFace) return *CurrentFace;
     std::unique_ptr<TFace>& face = Faces[TFaceKey{Name, Size, Style}];
     if (!face) {
-        QFont f(FamilyForFace(platform::ToUtf8(Name)));
+        QFont f(FamilyOf(Name));
         f.setPointSize(std::max(Size, 1));
         f.setBold(Style & fsBold);
         f.setItalic(Style & fsItalic);
@@ -101,7 +107,7 @@ TQtCanvas::TShapedText& TQtCanvas::Shaped(const std::string& text) {
 }
 
 QString TQtCanvas::Unicode(const std::string& text) const {
-    return IsSymbolFace(Name) ? SymbolToUnicode(text) : QString::fromStdString(platform::ToUtf8(text));
+    return IsSymbolEncoded(Name) ? SymbolToUnicode(text) : QString::fromStdString(platform::ToUtf8(text));
 }
 
 int TQtCanvas::TextWidth(const std::string& text) { return Shaped(text).Width; }

@@ -13,6 +13,7 @@ char16_t SymbolCode(unsigned char code) {
     case 103: return u'\u03B3'; // gamma
     case 106: return u'\u03C6'; // phi
     case 112: return u'\u03C0'; // pi
+    case 162: return u'\u2032'; // prime
     case 163: return u'\u2264'; // less or equal
     case 165: return u'\u221E'; // infinity
     case 174: return u'\u2192'; // arrow
