@@ -45,6 +45,13 @@ void TPaperPages::Place(const std::vector<TPaperBlock>& blocks) {
     }
 }
 
+TPaperPages::TPlacement TPaperPages::Placed(const TPaperRow& row) const {
+    for (std::size_t p = 0; p < Pages.size(); ++p)
+        for (const TPlaced& placed : Pages[p].Rows)
+            if (placed.Row == &row) return {static_cast<int>(p), placed.Y, Pages[p].Number};
+    return {};
+}
+
 void TPaperPages::Output(TPdfPages& pdf,
                          const std::function<void(QPainter&, const QString& footer, int page)>& footer) const {
     for (const TPage& page : Pages)

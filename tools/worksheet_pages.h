@@ -35,6 +35,14 @@ public:
 
     void Place(const std::vector<TPaperBlock>& blocks);
     int PageCount() const { return static_cast<int>(Pages.size()); }
+    // Where a placed row went: its page from 0, its top there, the page's
+    // number within its footer's run; a page of -1 when it was not placed.
+    struct TPlacement {
+        int Page = -1;
+        int Y = 0;
+        int Number = 0;
+    };
+    TPlacement Placed(const TPaperRow& row) const;
     // Every page into the PDF; footer draws the bottom of each.
     void Output(TPdfPages& pdf, const std::function<void(QPainter&, const QString& footer, int page)>& footer) const;
 
