@@ -61,7 +61,10 @@ const QImage& TQtCanvas::Image() {
 
 void TQtCanvas::Flush() { ActivePainter.reset(); }
 
+void TQtCanvas::PaintOn(QPainter* painter) { OtherPainter = painter; }
+
 QPainter& TQtCanvas::Painter() {
+    if (OtherPainter) return *OtherPainter;
     if (!ActivePainter) {
         ActivePainter = std::make_unique<QPainter>(&Surface);
         ActivePainter->setRenderHint(QPainter::TextAntialiasing);

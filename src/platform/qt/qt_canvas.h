@@ -35,6 +35,10 @@ public:
     // Ends painting so the image can be read or saved; painting resumes at
     // the next drawing call.
     void Flush();
+    // Draws onto another surface (a printer's or a PDF page, in vector
+    // form) until called with null; measuring stays on the image, so a
+    // layout made here draws the same there.
+    void PaintOn(QPainter* painter);
 
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
@@ -74,6 +78,7 @@ private:
 
     QImage Surface;
     std::unique_ptr<QPainter> ActivePainter;
+    QPainter* OtherPainter = nullptr;
     std::map<TFaceKey, std::unique_ptr<TFace>> Faces;
     TFace* CurrentFace = nullptr;
 };
