@@ -38,7 +38,7 @@ void TFakeClassServer::Listen(quint16 port) {
             const QString id = verdict.value(QStringLiteral("id")).toString();
             ++Received;
             Stored.insert(id);
-            LastAnswer[id] = verdict.value(QStringLiteral("answer")).toString();
+            Verdicts[id] = verdict;
             stored.append(id);
         }
         if (Mood_ == TMood::StoringButFailing) return Error("Сервер занят", Status::InternalServerError);

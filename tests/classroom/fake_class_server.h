@@ -1,5 +1,6 @@
 #pragma once
 #include <QHttpServer>
+#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -21,7 +22,7 @@ public:
 
     QSet<QString> Stored;   // every verdict id stored
     int Received = 0;       // verdicts posted, repeats included
-    QMap<QString, QString> LastAnswer; // id -> answer text as received
+    QMap<QString, QJsonObject> Verdicts; // by id, as last received
 
 private:
     void Listen(quint16 port);

@@ -102,7 +102,9 @@ void TVerdictSenderTest::AnOfflineSpellLosesNothing() {
     QVERIFY(onDisk.Load().isEmpty());
     QCOMPARE(onDisk.Size(), 0u);
     // The answer arrives in UTF-8 as the learner typed it.
-    QVERIFY(server.LastAnswer.values().contains(QString::fromUtf8("ответ 3")));
+    QStringList answers;
+    for (const QJsonObject& verdict : server.Verdicts) answers << verdict.value(QStringLiteral("answer")).toString();
+    QVERIFY(answers.contains(QString::fromUtf8("ответ 3")));
 }
 
 // A post stored but not acknowledged is posted again; the server counts it once.

@@ -28,6 +28,7 @@ public:
     // empty without a class.
     QString StatusText() const;
     std::size_t Waiting() const { return Outbox_.Size(); }
+    QString OutboxPath() const { return Outbox_.Path(); }
     TVerdictSender& Sender() { return Sender_; }
 
 signals:
