@@ -187,7 +187,7 @@ bool IsUtcTimestamp(const std::string& text) {
         return false;
     if (text.size() == 20)
         return true;
-    return text[19] == '.' && text.size() <= 30 && Digits(text, 20, text.size() - 21);
+    return text[19] == '.' && text.size() >= 22 && text.size() <= 30 && Digits(text, 20, text.size() - 21);
 }
 
 TParsed<TJoinBody> ParseJoinBody(const std::string& body) {
