@@ -71,7 +71,8 @@ async function refresh() {
 }
 
 function sortBy(key) {
-  const ascending = state.order.key === key ? !state.order.ascending : key === 'name';
+  // A new column starts ascending: names from A, shares from the weakest.
+  const ascending = state.order.key === key ? !state.order.ascending : true;
   state.order = { key, ascending };
   renderTable(state.results, state.order, sortBy);
 }

@@ -57,7 +57,7 @@ export function renderCodes(results) {
     return el('tr', { dataset: { code: c.code } },
       el('th', { scope: 'row' }, c.code),
       el('td', { class: 'num' }, String(c.tries)),
-      el('td', { class: 'share-bar' }, el('div', { class: 'bar-back' }, bar), el('span', {}, percent(value))),
+      el('td', {}, el('div', { class: 'share-bar' }, el('div', { class: 'bar-back' }, bar), el('span', {}, percent(value)))),
       el('td', {}, wrong.length ? el('ol', { class: 'wrong' }, ...wrong) : el('span', { class: 'quiet' }, 'нет')));
   });
   fill($('codes-table'), head, rows);
