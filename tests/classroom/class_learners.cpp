@@ -54,20 +54,19 @@ int Fail(const QString& message) {
 // A class of a month: every learner trains most school days on a few codes,
 // each with a skill of its own, and sits a mock exam on Fridays.
 void Generate(int learners, int days) {
-    static const char* const kFirst[] = {"Алиса", "Борис", "Вера", "Глеб", "Дарья", "Егор", "Женя", "Зоя", "Иван",
-                                         "Кира", "Лев", "Мира", "Никита", "Оля", "Павел", "Рита", "Семён", "Таня",
-                                         "Ульяна", "Фёдор", "Юля", "Яков", "Арина", "Денис", "Полина", "Максим"};
-    static const char* const kLast[] = {"Андреева", "Белов", "Волкова", "Гусев", "Данилова", "Ершов", "Жукова",
-                                        "Зайцева", "Ильин", "Козлова", "Лебедев", "Морозова", "Новиков", "Орлова",
-                                        "Попов", "Романова", "Соколов", "Тихонова", "Уткина", "Фролов", "Юдина",
-                                        "Яковлев", "Абрамова", "Дроздов", "Павлова", "Мельников"};
+    static const char* const kNames[] = {
+        "Алиса Андреева", "Борис Белов",    "Вера Волкова",   "Глеб Гусев",      "Дарья Данилова", "Егор Ершов",
+        "Женя Жукова",    "Зоя Зайцева",    "Иван Ильин",     "Кира Козлова",    "Лев Лебедев",    "Мира Морозова",
+        "Никита Новиков", "Оля Орлова",     "Павел Попов",    "Рита Романова",   "Семён Соколов",  "Таня Тихонова",
+        "Ульяна Уткина",  "Фёдор Фролов",   "Юля Юдина",      "Яков Яковлев",    "Арина Абрамова", "Денис Дроздов",
+        "Полина Павлова", "Максим Мельников"};
     std::mt19937 random(20270103);
     std::uniform_real_distribution<double> unit(0, 1);
     const QDateTime start = QDateTime(QDate(2026, 12, 3), QTime(9, 0), Qt::UTC);
     const int codeCount = 19;
     QTextStream out(stdout);
     for (int l = 0; l < learners; ++l) {
-        const QString name = QString::fromUtf8(kFirst[l % 26]) + QLatin1Char(' ') + QString::fromUtf8(kLast[(l * 7) % 26]);
+        const QString name = QString::fromUtf8(kNames[l % 26]) + (l < 26 ? QString() : QStringLiteral(" %1").arg(l / 26 + 1));
         const double skill = 0.35 + 0.6 * unit(random);
         for (int d = 0; d < days; ++d) {
             const QDateTime day = start.addDays(d);
