@@ -19,11 +19,12 @@ export class ClassServer {
     this.plans = 0;
   }
 
+  // Again after a kill: the same store on the same port.
   async start() {
     const passwordFile = join(this.folder, 'password');
     writeFileSync(passwordFile, `${PASSWORD}\n`);
     this.process = spawn(this.bin, ['--db', `sqlite:${join(this.folder, 'class.db')}`, '--listen', '127.0.0.1',
-      '--port', '0', '--teacher-password-file', passwordFile], { stdio: ['ignore', 'pipe', 'pipe'] });
+      '--port', String(this.port ?? 0), '--teacher-password-file', passwordFile], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.errors = '';
     this.process.stderr.on('data', (chunk) => { this.errors += chunk; });
     this.port = await new Promise((resolve, reject) => {
@@ -33,9 +34,17 @@ export class ClassServer {
         const found = out.match(/listening on port (\d+)/);
         if (found) resolve(Number(found[1]));
       });
-      this.process.on('exit', (code) => reject(new Error(`server exited (${code}): ${this.errors}`)));
+      this.process.once('exit', (code) => reject(new Error(`server exited (${code}): ${this.errors}`)));
     });
     this.base = `http://127.0.0.1:${this.port}`;
+  }
+
+  // Gone at once, as a machine switched off.
+  async kill() {
+    const exited = new Promise((resolve) => this.process.on('exit', resolve));
+    this.process.kill('SIGKILL');
+    await exited;
+    this.cookie = undefined;
   }
 
   async stop() {
@@ -58,9 +67,19 @@ export class ClassServer {
     return answer.json();
   }
 
-  async createClass(name) {
+  async teacher(method, path, body) {
     if (!this.cookie) await this.api('POST', '/api/login', { password: PASSWORD });
-    return this.api('POST', '/api/classes', { name });
+    return this.api(method, path, body);
+  }
+
+  createClass(name) {
+    return this.teacher('POST', '/api/classes', { name });
+  }
+
+  async csv(classId) {
+    if (!this.cookie) await this.api('POST', '/api/login', { password: PASSWORD });
+    const answer = await fetch(`${this.base}/api/classes/${classId}/export.csv`, { headers: { Cookie: this.cookie } });
+    return (await answer.text()).replace(/^\uFEFF/, '');
   }
 
   // plan: lines "name|code|right|answer|expected|at|exam_id|points|seconds".
