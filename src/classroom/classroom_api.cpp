@@ -92,6 +92,8 @@ THttpAnswer TClassroomApi::Route(const THttpRequest& request) {
     const std::string& path = request.Path;
     const bool post = request.Method == "POST";
     const bool get = request.Method == "GET";
+    if (path.empty() || path.front() != '/')
+        return NotFound();
     if (path == "/api/join")
         return post ? Join(request) : MethodNotAllowed();
     if (path == "/api/verdicts")

@@ -1,21 +1,12 @@
 #include "server_fixture.h"
 
 #include <atomic>
-#include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
 std::string EngineName(const testing::TestParamInfo<std::string>& info) { return info.param; }
-
-bool RunPostgresTool(const std::string& tool, const std::string& arguments) {
-    const char* bin = std::getenv("ORBELIN_PG_BIN");
-    const char* user = std::getenv("ORBELIN_PG_USER");
-    if (!bin || !user)
-        return false;
-    std::string as = ::getuid() == 0 ? std::string("runuser -u ") + user + " -- " : "";
-    return std::system((as + bin + "/" + tool + " " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 void TClassroomServerTest::SetUp() {
     static std::atomic<int> count{0};
@@ -25,14 +16,10 @@ void TClassroomServerTest::SetUp() {
     if (IsSqlite()) {
         Store_.Url = "sqlite:" + (Store_.Folder / "classroom.sqlite").string();
     } else {
-        const char* host = std::getenv("ORBELIN_PG_HOST");
-        const char* port = std::getenv("ORBELIN_PG_PORT");
-        const char* user = std::getenv("ORBELIN_PG_USER");
-        if (!host || !port || !user)
+        if (!HasPrivatePostgres())
             GTEST_SKIP() << "no private PostgreSQL: run under tests/classroom/with_postgres";
-        const std::string db = "t" + std::to_string(::getpid()) + "_" + std::to_string(count++);
-        ASSERT_TRUE(RunPostgresTool("createdb", std::string("-h ") + host + " -p " + port + " " + db));
-        Store_.Url = std::string("postgresql://") + user + "@/" + db + "?host=" + host + "&port=" + port;
+        Store_.Url = NewPostgresDatabase("t" + std::to_string(::getpid()) + "_" + std::to_string(count++));
+        ASSERT_FALSE(Store_.Url.empty());
     }
     PasswordFile_ = (Store_.Folder / "password").string();
     std::ofstream(PasswordFile_) << "учитель-пароль\n";

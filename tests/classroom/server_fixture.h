@@ -7,6 +7,7 @@
 
 #include "classroom/json_value.h"
 #include "support/http_client.h"
+#include "support/postgres_tools.h"
 #include "support/server_process.h"
 
 // A store on one engine, fresh for each test: an SQLite file in a
@@ -19,10 +20,6 @@ struct TTestStore {
 };
 
 std::string EngineName(const testing::TestParamInfo<std::string>& info);
-
-// Runs a command of the private PostgreSQL's tools (pg_ctl, createdb) as
-// its owner; false when it fails.
-bool RunPostgresTool(const std::string& tool, const std::string& arguments);
 
 class TClassroomServerTest : public testing::TestWithParam<std::string> {
 protected:

@@ -32,7 +32,9 @@ bool TSqlDialect::Open(QSqlDatabase& db, const TStoreLocation& location, QString
     }
     if (Engine_ == TStoreLocation::EEngine::Sqlite) {
         QSqlQuery q(db);
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON",
+                                   // The log is copied into the file by TWalCheckpointer, off the requests.
+                                   "PRAGMA wal_autocheckpoint=0", "PRAGMA journal_size_limit=67108864"}) {
             if (!q.exec(QLatin1String(pragma))) {
                 error = q.lastError().text();
                 db.close();

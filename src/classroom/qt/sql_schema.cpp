@@ -25,8 +25,9 @@ const std::vector<std::vector<const char*>> kSteps = {
         "CREATE INDEX verdicts_learner ON verdicts(learner_id, seq)",
     },
     {
-        // Counters per learner, code and day, so that a class's results
-        // read thousands of rows, not millions of verdicts.
+        // Counters per learner, code and day (and day "" for all days), so
+        // that a class's results read thousands of rows, not millions of
+        // verdicts.
         "CREATE TABLE code_days (learner_id {big} NOT NULL REFERENCES learners(id), code TEXT NOT NULL,"
         " day TEXT NOT NULL, tries {big} NOT NULL, rights {big} NOT NULL, last_at TEXT NOT NULL,"
         " PRIMARY KEY (learner_id, code, day))",
@@ -35,10 +36,15 @@ const std::vector<std::vector<const char*>> kSteps = {
         "INSERT INTO code_days (learner_id, code, day, tries, rights, last_at)"
         " SELECT learner_id, code, substr(at, 1, 10), COUNT(*), SUM(is_right), MAX(at) FROM verdicts"
         " GROUP BY learner_id, code, substr(at, 1, 10)",
+        "INSERT INTO code_days (learner_id, code, day, tries, rights, last_at)"
+        " SELECT learner_id, code, '', COUNT(*), SUM(is_right), MAX(at) FROM verdicts GROUP BY learner_id, code",
         "INSERT INTO wrong_answers (class_id, code, day, answer, count)"
         " SELECT l.class_id, v.code, substr(v.at, 1, 10), v.answer, COUNT(*) FROM verdicts v"
         " JOIN learners l ON l.id = v.learner_id WHERE v.is_right = 0"
         " GROUP BY l.class_id, v.code, substr(v.at, 1, 10), v.answer",
+        "INSERT INTO wrong_answers (class_id, code, day, answer, count)"
+        " SELECT l.class_id, v.code, '', v.answer, COUNT(*) FROM verdicts v"
+        " JOIN learners l ON l.id = v.learner_id WHERE v.is_right = 0 GROUP BY l.class_id, v.code, v.answer",
         "CREATE INDEX verdicts_exam ON verdicts(exam_id, learner_id)",
     },
 };

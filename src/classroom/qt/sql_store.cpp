@@ -25,8 +25,11 @@ QString Placeholders(std::size_t rows, int columns) {
     return all.join(QLatin1Char(','));
 }
 
+// The day rows of the range; without one, the rows of all days (day "").
 QString DayFilter(const TDayRange& days, QVariantList& values) {
-    QString filter;
+    if (days.From.empty() && days.To.empty())
+        return QStringLiteral(" AND day = ''");
+    QString filter = QStringLiteral(" AND day <> ''");
     if (!days.From.empty()) {
         filter += QStringLiteral(" AND day >= ?");
         values << Q(days.From);
@@ -67,9 +70,12 @@ TSqlStore::TSqlStore(const TStoreLocation& location) : Location_(location), Dial
     static QAtomicInt stores;
     Connection_ = QStringLiteral("classroom-store-%1").arg(stores.fetchAndAddRelaxed(1));
     UpgradeSchema(Db(), Dialect_);
+    if (location.Engine == TStoreLocation::EEngine::Sqlite)
+        Checkpointer_ = std::make_unique<TWalCheckpointer>(location.Path);
 }
 
 TSqlStore::~TSqlStore() {
+    Checkpointer_.reset();
     Database_.close();
     Database_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(Connection_);
@@ -263,7 +269,8 @@ bool TSqlStore::AnyForeign(const TLearnerInfo& learner, const std::vector<const 
 }
 
 // The counters the results read, grouped first so that each key is
-// written once per post.
+// written once per post: one row per day, and one for all days (day "")
+// that the results without a range read.
 void TSqlStore::CountVerdicts(const TLearnerInfo& learner, const std::vector<const TVerdictRecord*>& added) {
     struct TDay {
         std::int64_t Tries = 0, Rights = 0;
@@ -272,13 +279,14 @@ void TSqlStore::CountVerdicts(const TLearnerInfo& learner, const std::vector<con
     std::map<std::pair<std::string, std::string>, TDay> days;
     std::map<std::tuple<std::string, std::string, std::string>, std::int64_t> wrong;
     for (const auto* v : added) {
-        const std::string day = v->At.substr(0, 10);
-        auto& d = days[{v->Code, day}];
-        ++d.Tries;
-        d.Rights += v->Right;
-        d.Last = std::max(d.Last, v->At);
-        if (!v->Right)
-            ++wrong[{v->Code, day, v->Answer}];
+        for (const std::string& day : {v->At.substr(0, 10), std::string()}) {
+            auto& d = days[{v->Code, day}];
+            ++d.Tries;
+            d.Rights += v->Right;
+            d.Last = std::max(d.Last, v->At);
+            if (!v->Right)
+                ++wrong[{v->Code, day, v->Answer}];
+        }
     }
     if (!days.empty()) {
         QVariantList values;

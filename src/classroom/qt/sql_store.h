@@ -2,10 +2,12 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 #include "classroom/classroom_store.h"
 #include "classroom/qt/sql_dialect.h"
 #include "classroom/qt/store_location.h"
+#include "classroom/qt/wal_checkpointer.h"
 
 class QSqlQuery;
 
@@ -38,6 +40,7 @@ private:
     TSqlDialect Dialect_;
     QString Connection_;
     bool Broken_ = false;
+    std::unique_ptr<TWalCheckpointer> Checkpointer_;
 
     QSqlDatabase& Db();
     QSqlDatabase Database_;

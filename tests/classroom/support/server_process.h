@@ -22,6 +22,7 @@ public:
     void Kill();   // SIGKILL, waited for
     void Stop();   // SIGTERM, waited for
     int Port() const { return Port_; }
+    pid_t Pid() const { return Pid_; }
     // What the server printed on stderr so far (read once it has stopped).
     std::string ErrorOutput() const;
 
