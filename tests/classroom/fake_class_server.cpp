@@ -32,8 +32,13 @@ void TFakeClassServer::Listen(quint16 port) {
     Server_->route(QStringLiteral("/api/verdicts"), QHttpServerRequest::Method::Post, [this](const QHttpServerRequest& request) {
         if (request.value("Authorization") != "Bearer " + kToken.toLatin1()) return Error("Нет доступа", Status::Unauthorized);
         if (Mood_ == TMood::Failing) return Error("Сервер занят", Status::ServiceUnavailable);
+        const QJsonArray posted = QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("verdicts")).toArray();
+        // As the real server: one verdict it will not take refuses the post whole.
+        for (const auto& item : posted)
+            if (item.toObject().value(QStringLiteral("answer")).toString() == QStringLiteral("refused"))
+                return Error("Неверный вердикт", Status::BadRequest);
         QJsonArray stored;
-        for (const auto& item : QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("verdicts")).toArray()) {
+        for (const auto& item : posted) {
             const QJsonObject verdict = item.toObject();
             const QString id = verdict.value(QStringLiteral("id")).toString();
             ++Received;

@@ -44,6 +44,7 @@ private slots:
     void AnOfflineSpellLosesNothing();
     void ARetriedPostIsStoredOnce();
     void ARestartSendsWhatWaits();
+    void ARefusedVerdictIsSetAsideAndTheRestGoes();
     void ARefusedTokenKeepsTheVerdicts();
     void NoClassTakesNothing();
 };
@@ -136,6 +137,26 @@ void TVerdictSenderTest::ARestartSendsWhatWaits() {
     link.Configure(Joined(server.Address()));
     QTRY_COMPARE(link.Waiting(), 0u);
     QCOMPARE(server.Stored.size(), count);
+}
+
+// The server refuses a post whole for one verdict: that one is kept aside,
+// the others are stored.
+void TVerdictSenderTest::ARefusedVerdictIsSetAsideAndTheRestGoes() {
+    QTemporaryDir folder;
+    TFakeClassServer server;
+    TClassroomLink link(folder.path());
+    link.Configure(Joined(AbsentServer()));
+    for (int n = 0; n < 5; ++n) {
+        TClassVerdict verdict = Verdict(n);
+        if (n == 2) verdict.Answer = "refused";
+        link.Add(verdict);
+    }
+    link.Configure(Joined(server.Address()));
+    QTRY_COMPARE(link.Waiting(), 0u);
+    QCOMPARE(server.Stored.size(), 4);
+    QFile refused(TOutboxStore(folder.path()).RefusedPath());
+    QVERIFY(refused.open(QIODevice::ReadOnly));
+    QCOMPARE(refused.readAll().count("\trefused\t"), 1);
 }
 
 void TVerdictSenderTest::ARefusedTokenKeepsTheVerdicts() {

@@ -4,11 +4,12 @@
 #include <QUuid>
 
 namespace {
-// The server bounds every string; a long free answer is cut rather than refused.
-constexpr std::size_t kLongestText = 500;
-
-void Bound(std::string& text) {
-    if (text.size() > kLongestText) text.resize(kLongestText);
+// The server refuses a post whole for one string too long or holding a
+// control character; a free answer is cut and cleaned rather than refused.
+void Bound(std::string& text, std::size_t longest) {
+    if (text.size() > longest) text.resize(longest);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
 }
 } // namespace
 
@@ -31,8 +32,10 @@ QString TClassroomLink::Configure(const TClassroomSettings& settings) {
 
 bool TClassroomLink::Add(TClassVerdict verdict) {
     if (!Active()) return true;
-    Bound(verdict.Answer);
-    Bound(verdict.Expected);
+    Bound(verdict.Answer, 500);
+    Bound(verdict.Expected, 500);
+    Bound(verdict.Grammar, 260);
+    Bound(verdict.Code, 16);
     const bool saved = Outbox_.Add(verdict);
     Sender_.Kick();
     return saved;

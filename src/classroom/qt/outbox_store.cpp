@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -12,6 +13,7 @@
 TOutboxStore::TOutboxStore(const QString& folder) : Folder_(folder) {}
 
 QString TOutboxStore::Path() const { return Folder_ + QStringLiteral("/classroom-outbox.txt"); }
+QString TOutboxStore::RefusedPath() const { return Folder_ + QStringLiteral("/classroom-refused.txt"); }
 
 QString TOutboxStore::Load() {
     Verdicts_.clear();
@@ -45,6 +47,23 @@ bool TOutboxStore::Remove(const QStringList& ids) {
     const auto before = Verdicts_.size();
     std::erase_if(Verdicts_, [&](const TClassVerdict& v) { return gone.contains(QString::fromStdString(v.Id)); });
     return before == Verdicts_.size() || Save();
+}
+
+bool TOutboxStore::SetAside(const QString& id) {
+    const auto found = std::find_if(Verdicts_.begin(), Verdicts_.end(),
+                                    [&](const TClassVerdict& v) { return QString::fromStdString(v.Id) == id; });
+    if (found == Verdicts_.end()) return true;
+    std::vector<TClassVerdict> refused;
+    std::string bytes;
+    try {
+        if (platform::ReadHostFileBytes(QFile::encodeName(RefusedPath()).toStdString(), bytes)) refused = DecodeOutbox(bytes);
+    } catch (const TError&) {
+        refused.clear(); // a damaged file of refused verdicts starts afresh
+    }
+    refused.push_back(*found);
+    if (!platform::WriteHostFileAtomically(QFile::encodeName(RefusedPath()).toStdString(), EncodeOutbox(refused))) return false;
+    Verdicts_.erase(found);
+    return Save();
 }
 
 bool TOutboxStore::Save() const {

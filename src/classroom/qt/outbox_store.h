@@ -21,9 +21,13 @@ public:
     // The oldest verdicts, at most count.
     std::vector<TClassVerdict> Oldest(std::size_t count) const;
     bool Remove(const QStringList& ids);
+    // A verdict the server refuses for good leaves the outbox for a file of
+    // its own beside it, so it neither blocks the rest nor is lost.
+    bool SetAside(const QString& id);
 
     std::size_t Size() const { return Verdicts_.size(); }
     QString Path() const;
+    QString RefusedPath() const;
 
 private:
     bool Save() const;

@@ -45,6 +45,7 @@ void TVerdictSender::Start(const QString& server, const QString& token) {
     }
     Retry_.stop();
     Pause_.Succeeded();
+    Batch_ = kBatch;
     Server_ = server;
     Token_ = token;
     Reachable_ = true;
@@ -62,7 +63,7 @@ void TVerdictSender::Kick() {
 void TVerdictSender::Post() {
     if (Token_.isEmpty() || TokenRefused_ || Outbox_.Size() == 0) return;
     QJsonArray batch;
-    for (const TClassVerdict& v : Outbox_.Oldest(kBatch)) batch.append(VerdictJson(v));
+    for (const TClassVerdict& v : Outbox_.Oldest(static_cast<std::size_t>(Batch_))) batch.append(VerdictJson(v));
     Reply_ = Network_.post(JsonRequest(ServerUrl(Server_, QStringLiteral("/api/verdicts")), Token_),
                            QJsonDocument(QJsonObject{{QStringLiteral("verdicts"), batch}}).toJson(QJsonDocument::Compact));
     QStringList posted;
@@ -78,9 +79,11 @@ void TVerdictSender::Post() {
             emit Changed();
             return;
         }
+        if (status == 400 || status == 413) return Refused(posted);
         if (status != 200 || !TakeAcknowledged(reply->readAll(), posted)) return Failed();
         Reachable_ = true;
         Pause_.Succeeded();
+        Batch_ = kBatch;
         emit Changed();
         Post();
     });
@@ -92,6 +95,14 @@ bool TVerdictSender::TakeAcknowledged(const QByteArray& answer, const QStringLis
         if (posted.contains(id.toString())) stored << id.toString();
     Outbox_.Remove(stored);
     return stored.size() == posted.size();
+}
+
+void TVerdictSender::Refused(const QStringList& posted) {
+    Reachable_ = true;
+    if (posted.size() == 1 && !Outbox_.SetAside(posted.front())) return Failed();
+    Batch_ = 1;
+    emit Changed();
+    Post();
 }
 
 void TVerdictSender::Failed() {

@@ -42,12 +42,16 @@ private:
     void Post();
     // True when every verdict of the batch was acknowledged.
     bool TakeAcknowledged(const QByteArray& answer, const QStringList& posted);
+    // A post refused for its content: one verdict at a time finds the one
+    // the server will not take.
+    void Refused(const QStringList& posted);
     void Failed();
 
     TOutboxStore& Outbox_;
     QNetworkAccessManager Network_;
     QNetworkReply* Reply_ = nullptr;
     QTimer Retry_;
+    int Batch_ = kBatch;
     TRetryPause Pause_{kFirstPauseMs, kLongestPauseMs};
     QString Server_;
     QString Token_;
