@@ -23,7 +23,7 @@
 namespace {
 const int kFontSizes[] = {12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32};
 const int kClassBoxTop = 80;
-const int kClassBoxHeight = 130;
+const int kClassBoxHeight = 140;
 
 void WriteCentred(QSettings& settings, const QString& group, const QSize& window, int state, bool withState) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -104,9 +104,7 @@ void TEnvironmentForm::BuildClassroomFields() {
     JoinButton->setGeometry(320, kClassBoxTop + 8 + 2 * 32, 140, 26);
     ClassState = new QLabel(this);
     ClassState->setObjectName(QStringLiteral("ClassState"));
-    ClassState->setGeometry(320, kClassBoxTop + 10, 140, 56);
-    ClassState->setWordWrap(true);
-    ClassState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ClassState->setGeometry(24, kClassBoxTop + 10 + 3 * 32, width() - 48, 22);
     JoinRequest = new TJoinRequest(this);
     connect(JoinButton, &QPushButton::clicked, this, &TEnvironmentForm::Join);
     connect(JoinRequest, &TJoinRequest::Joined, this, &TEnvironmentForm::Joined);

@@ -2,9 +2,10 @@
 // exam tree, with settings and a data folder of its own. It joins the class
 // through the settings window, then takes commands on standard input:
 //   answer N   answers N more training tasks (right and wrong in turn)
+//   shot PATH  saves pictures of the main window and the settings window
 //   finish     waits until the outbox is empty, then ends
 // and says on standard output what it has done ("joined", "answered N",
-// "sent").
+// "shot", "sent").
 #include "trainer_fixture.h"
 
 #include "answer/qt/feedback_form.h"
@@ -85,12 +86,19 @@ int main(int argc, char** argv) {
     int status = 0;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char line[64] = {};
+        char line[512] = {};
         if (!std::fgets(line, sizeof line, stdin)) return application.exit(1);
         const QStringList words = QString::fromLatin1(line).simplified().split(QLatin1Char(' '));
         if (words[0] == QStringLiteral("answer")) {
             for (int n = words.value(1).toInt(); n > 0; --n) AnswerOne(trainer, answered++ % 2 == 0);
             Say(QStringLiteral("answered %1").arg(answered));
+        } else if (words[0] == QStringLiteral("shot")) {
+            trainer.Form.grab().save(words.value(1) + QStringLiteral("-trainer.png"));
+            trainer.Settings.show();
+            QCoreApplication::processEvents();
+            trainer.Settings.grab().save(words.value(1) + QStringLiteral("-settings.png"));
+            trainer.Settings.hide();
+            Say(QStringLiteral("shot"));
         } else if (words[0] == QStringLiteral("finish")) {
             input.setEnabled(false);
             status = RunUntil([&] { return trainer.Form.Classroom()->Waiting() == 0; }, 240) ? 0 : 1;

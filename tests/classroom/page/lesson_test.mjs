@@ -9,7 +9,8 @@ import { createServer, connect } from 'node:net';
 import { createInterface } from 'node:readline';
 import { test, after, before } from 'node:test';
 import { ClassServer, PASSWORD } from './class_server.mjs';
-import { login, openBrowser, shoot, waitLoaded } from './browser.mjs';
+import { join } from 'node:path';
+import { login, openBrowser, shoot, shotFolder, waitLoaded } from './browser.mjs';
 
 const server = new ClassServer(process.env.ORBELIN_CLASSROOM_BIN, process.env.ORBELIN_CLASS_LEARNERS);
 const names = ['Аня Иванова', 'Борис Петров', 'Вика Смирнова'];
@@ -62,6 +63,12 @@ class Trainer {
       await Promise.race([new Promise((resolve) => this.waiters.push(resolve)), this.exited]);
     }
   }
+  // Pictures of the trainer's windows, to look at.
+  async shoot(name) {
+    this.process.stdin.write(`shot ${join(shotFolder(), name)}\n`);
+    await this.said('shot');
+    this.lines = this.lines.filter((l) => l !== 'shot');
+  }
   async answer(count, total) {
     this.process.stdin.write(`answer ${count}\n`);
     await this.said(`answered ${total}`);
@@ -111,6 +118,8 @@ test('an offline spell and a server gone mid-lesson lose nothing and double noth
   await cable.pullOut();
   await answerAll(2, 4);
   await waitForTries({ [names[0]]: 4, [names[1]]: 4, [names[2]]: 2 });
+  await trainers[2].shoot('lesson-offline');
+  await trainers[0].shoot('lesson-online');
 
   await server.kill();
   await answerAll(2, 6);
