@@ -42,34 +42,41 @@ std::string GivenAnswer(const TAnswerModel& model) {
     return given;
 }
 
-// One line for the class: the answer lines joined, ordered and matched items
-// named in their places.
+// One line for the class: typed entries as typed, chosen options, ordered
+// and matched items in their places, joined by "; ".
 std::string AnswerLine(const TAnswerModel& model) {
     const auto& records = model.Answers().Answers;
+    std::vector<std::string> parts;
     const auto itemText = [&](std::size_t place) {
         const int item = model.ItemAt(place);
         return item < 0 ? std::string("-") : PlainText(records[model.ItemRecord(item)].Text);
     };
-    std::string line;
-    const auto add = [&line](const std::string& part) { line += (line.empty() ? "" : "; ") + part; };
-    if (model.Kind() == akOrdering)
-        for (std::size_t place = 0; place < model.PlaceCount(); ++place) add(itemText(place));
+    if (IsTypedKind(model.Kind()))
+        for (const std::string& entry : model.Input().Entries) parts.push_back(PlainText(entry));
+    else if (model.Kind() == akOrdering)
+        for (std::size_t place = 0; place < model.PlaceCount(); ++place) parts.push_back(itemText(place));
     else if (model.Kind() == akMatching)
         for (std::size_t column = 0; column < model.Categories().size(); ++column)
             for (std::size_t slot = 0; slot < model.ItemCount(); ++slot) {
                 const std::size_t place = model.SlotPlace(column, slot);
-                if (model.ItemAt(place) >= 0) add(itemText(place) + " - " + model.Categories()[column].Caption);
+                if (model.ItemAt(place) >= 0) parts.push_back(itemText(place) + " - " + model.Categories()[column].Caption);
             }
     else {
         const std::string given = PlainText(GivenAnswer(model));
         std::size_t start = 0;
         for (std::size_t end; (end = given.find(kLineEnd, start)) != std::string::npos; start = end + kLineEnd.size())
-            if (end > start) add(given.substr(start, end - start));
+            parts.push_back(given.substr(start, end - start));
     }
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
+    // An essay's lines become one line.
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
     return line;
 }
 
 std::string ExpectedLine(const TAnswerModel& model) {
+    if (model.Kind() == akUnchecked) return {}; // an essay expects nothing in particular
     TAnswerModel expected = model;
     EnterExpectedAnswer(expected);
     return AnswerLine(expected);

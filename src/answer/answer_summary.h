@@ -12,6 +12,6 @@ std::string VerdictSummary(const TAnswerModel& model, bool right);
 // ordering and matching).
 std::string GivenAnswer(const TAnswerModel& model);
 // The answer in one line of plain text, every kind included, and what the
-// task expected in the same form.
+// task expected in the same form (nothing for an essay).
 std::string AnswerLine(const TAnswerModel& model);
 std::string ExpectedLine(const TAnswerModel& model);
