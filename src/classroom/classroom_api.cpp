@@ -42,6 +42,22 @@ std::optional<THttpAnswer> RefusedBody(const THttpRequest& request) {
     return std::nullopt;
 }
 
+// The body of request as parse takes it, or the answer refusing it; with a
+// limiter, an address past its failed attempts is refused first.
+template <class T>
+std::variant<T, THttpAnswer> TakeBody(const THttpRequest& request, TParsed<T> (*parse)(const std::string&),
+                                      TAttemptLimiter* limiter = nullptr, double now = 0, const char* waitMessage = "") {
+    if (limiter)
+        if (const double wait = limiter->WaitFor(request.Peer, now); wait > 0)
+            return TooManyAttempts(wait, waitMessage);
+    if (auto refused = RefusedBody(request))
+        return *refused;
+    auto parsed = parse(request.Body);
+    if (const auto* error = std::get_if<TRequestError>(&parsed))
+        return Refused(*error);
+    return std::get<T>(std::move(parsed));
+}
+
 std::string CookieValue(const std::string& header, const std::string& name) {
     std::size_t at = 0;
     while (at < header.size()) {
@@ -141,14 +157,10 @@ THttpAnswer TClassroomApi::RouteClass(const THttpRequest& request, const std::st
 
 THttpAnswer TClassroomApi::Join(const THttpRequest& request) {
     const double now = Options_.Clock();
-    if (const double wait = Joins_.WaitFor(request.Peer, now); wait > 0)
-        return TooManyAttempts(wait, "Слишком много попыток подключения, подождите минуту");
-    if (auto refused = RefusedBody(request))
+    const auto body = TakeBody(request, ParseJoinBody, &Joins_, now, "Слишком много попыток подключения, подождите минуту");
+    if (const auto* refused = std::get_if<THttpAnswer>(&body))
         return *refused;
-    const auto parsed = ParseJoinBody(request.Body);
-    if (const auto* error = std::get_if<TRequestError>(&parsed))
-        return Refused(*error);
-    const auto& join = std::get<TJoinBody>(parsed);
+    const auto& join = std::get<TJoinBody>(body);
     const auto found = Store_.ClassByCodeHash(SecretHash(NormalizedClassCode(join.ClassCode)));
     if (!found) {
         Joins_.Failed(request.Peer, now);
@@ -178,12 +190,10 @@ THttpAnswer TClassroomApi::PostVerdicts(const THttpRequest& request) {
     const auto learner = Learner(request);
     if (!learner)
         return ErrorAnswer(401, "Ключ ученика не подходит: присоединитесь к классу заново");
-    if (auto refused = RefusedBody(request))
+    const auto body = TakeBody(request, ParseVerdictsBody);
+    if (const auto* refused = std::get_if<THttpAnswer>(&body))
         return *refused;
-    const auto parsed = ParseVerdictsBody(request.Body);
-    if (const auto* error = std::get_if<TRequestError>(&parsed))
-        return Refused(*error);
-    const auto& verdicts = std::get<std::vector<TVerdictRecord>>(parsed);
+    const auto& verdicts = std::get<std::vector<TVerdictRecord>>(body);
     if (!Store_.StoreVerdicts(*learner, verdicts))
         return ErrorAnswer(403, "Среди вердиктов есть чужой");
     std::string out = "{\"stored\":[";
@@ -204,15 +214,11 @@ bool TClassroomApi::IsTeacher(const THttpRequest& request) {
 
 THttpAnswer TClassroomApi::Login(const THttpRequest& request) {
     const double now = Options_.Clock();
-    if (const double wait = Logins_.WaitFor(request.Peer, now); wait > 0)
-        return TooManyAttempts(wait, "Слишком много попыток входа, подождите минуту");
-    if (auto refused = RefusedBody(request))
+    const auto body = TakeBody(request, ParsePasswordBody, &Logins_, now, "Слишком много попыток входа, подождите минуту");
+    if (const auto* refused = std::get_if<THttpAnswer>(&body))
         return *refused;
-    const auto parsed = ParsePasswordBody(request.Body);
-    if (const auto* error = std::get_if<TRequestError>(&parsed))
-        return Refused(*error);
     const auto hash = Store_.TeacherPasswordHash();
-    if (!hash || !PasswordMatches(*hash, std::get<std::string>(parsed))) {
+    if (!hash || !PasswordMatches(*hash, std::get<std::string>(body))) {
         Logins_.Failed(request.Peer, now);
         return ErrorAnswer(401, "Неверный пароль");
     }
@@ -246,13 +252,11 @@ THttpAnswer TClassroomApi::ListClasses() {
 }
 
 THttpAnswer TClassroomApi::CreateClass(const THttpRequest& request) {
-    if (auto refused = RefusedBody(request))
+    const auto body = TakeBody(request, ParseClassNameBody);
+    if (const auto* refused = std::get_if<THttpAnswer>(&body))
         return *refused;
-    const auto parsed = ParseClassNameBody(request.Body);
-    if (const auto* error = std::get_if<TRequestError>(&parsed))
-        return Refused(*error);
     const std::string code = NewClassCode();
-    const TClassInfo created = Store_.CreateClass(std::get<std::string>(parsed), SecretHash(code));
+    const TClassInfo created = Store_.CreateClass(std::get<std::string>(body), SecretHash(code));
     return JsonAnswer("{\"id\":" + JsonNumber(created.Id) + ",\"name\":" + JsonQuoted(created.Name) +
                           ",\"code\":" + JsonQuoted(code) + "}",
                       201);

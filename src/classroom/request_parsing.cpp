@@ -171,6 +171,18 @@ bool Digits(std::string_view text, std::size_t from, std::size_t count) {
     return true;
 }
 
+// A body of one text field.
+TParsed<std::string> ParseOneText(const std::string& body, const char* field, std::size_t maxChars) {
+    const auto json = ParseBody(body);
+    if (!json)
+        return Malformed("не JSON");
+    std::string text;
+    std::string reason;
+    if (!TakeFields(*json, {{field, false, Text(text, maxChars)}}, reason))
+        return Malformed(reason);
+    return text;
+}
+
 }  // namespace
 
 bool IsDate(const std::string& text) {
@@ -222,24 +234,6 @@ TParsed<std::vector<TVerdictRecord>> ParseVerdictsBody(const std::string& body) 
     return verdicts;
 }
 
-TParsed<std::string> ParsePasswordBody(const std::string& body) {
-    const auto json = ParseBody(body);
-    if (!json)
-        return Malformed("не JSON");
-    std::string password;
-    std::string reason;
-    if (!TakeFields(*json, {{"password", false, Text(password, 256)}}, reason))
-        return Malformed(reason);
-    return password;
-}
+TParsed<std::string> ParsePasswordBody(const std::string& body) { return ParseOneText(body, "password", 256); }
 
-TParsed<std::string> ParseClassNameBody(const std::string& body) {
-    const auto json = ParseBody(body);
-    if (!json)
-        return Malformed("не JSON");
-    std::string name;
-    std::string reason;
-    if (!TakeFields(*json, {{"name", false, Text(name, 40)}}, reason))
-        return Malformed(reason);
-    return name;
-}
+TParsed<std::string> ParseClassNameBody(const std::string& body) { return ParseOneText(body, "name", 40); }
