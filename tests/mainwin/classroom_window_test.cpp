@@ -93,6 +93,9 @@ private slots:
         QCOMPARE(trainer.Settings.findChild<QLabel*>(QStringLiteral("ClassState"))->text(),
                  QString::fromUtf8("Подключено: класс 10А"));
         QCOMPARE(TClassroomSettings::Load().Token, QStringLiteral("learner-token"));
+        const QString settingsFile = QSettings(QStringLiteral("Orbelin"), QStringLiteral("Orbelin")).fileName();
+        QCOMPARE(QFile::permissions(settingsFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(StatusClass(trainer), QString::fromUtf8("Класс 10А: отправлено"));
         for (QLineEdit* edit : trainer.Settings.findChildren<QLineEdit*>()) QVERIFY(!edit->text().contains("token"));
         for (QLabel* label : trainer.Settings.findChildren<QLabel*>()) QVERIFY(!label->text().contains("token"));

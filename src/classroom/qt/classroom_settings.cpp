@@ -1,5 +1,6 @@
 #include "classroom/qt/classroom_settings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -27,4 +28,8 @@ void TClassroomSettings::Save() const {
     settings.setValue(QStringLiteral("Code"), Code);
     settings.setValue(QStringLiteral("Token"), Token);
     settings.setValue(QStringLiteral("Class"), ClassName);
+    settings.endGroup();
+    settings.sync();
+    // The token is the learner's key to the class: the file is the user's alone.
+    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

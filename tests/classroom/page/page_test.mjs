@@ -13,6 +13,8 @@ const server = new ClassServer(process.env.ORBELIN_CLASSROOM_BIN, process.env.OR
 let browser;
 let page;
 let classCode;
+// What the browser complains of: a blocked script or style, a failed request.
+const complaints = [];
 
 // A small class: three learners, three codes, one exam.
 const verdicts = [
@@ -48,12 +50,16 @@ before(async () => {
   await server.fill(classCode, verdicts.map(planLine));
   browser = await openBrowser();
   page = await browser.newPage();
-  page.on('pageerror', (error) => { throw error; });
+  page.on('pageerror', (error) => complaints.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') complaints.push(message.text()); });
+  page.on('response', (answer) => { if (answer.status() === 404) complaints.push(`404 ${answer.url()}`); });
 });
 
 after(async () => {
   if (browser) await browser.close();
   await server.stop();
+  // The refused login's 401 is the one error the browser may name.
+  assert.deepEqual(complaints.filter((c) => !c.includes('401')), []);
 });
 
 test('a wrong password is refused and the page stays at the login', async () => {

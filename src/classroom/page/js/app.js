@@ -143,9 +143,10 @@ $('logout').addEventListener('click', async () => {
   stopLive();
   try {
     await api.logout();
-  } finally {
-    show('login');
+  } catch (error) {
+    // The session ends with the page either way; a server away forgets it by itself.
   }
+  show('login');
 });
 
 $('new-class').addEventListener('submit', async (event) => {
