@@ -30,6 +30,8 @@ void TMainForm::ConnectClassroom() {
 
 void TMainForm::VerdictTaken(const TAnswerModel& model, bool right) {
     if (!Classroom_ || !Classroom_->Active()) return;
+    // An answer given after the time ran out counts in no exam, so in no class either.
+    if (ExamMode() && !Exam_.InProgress()) return;
     TClassVerdict verdict;
     verdict.Id = NewVerdictId();
     verdict.Edition = IsMathematicsEdition(VersionText_) ? "math" : "russian";
