@@ -128,6 +128,8 @@ auto TSqlStore::InTransaction(F&& work) {
             Broken_ = true;
             throw TStoreFailure(db.lastError().text().toStdString());
         }
+        if (Checkpointer_)
+            Checkpointer_->Committed();
         return result;
     } catch (...) {
         db.rollback();
