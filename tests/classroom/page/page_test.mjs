@@ -67,6 +67,7 @@ test('a wrong password is refused and the page stays at the login', async () => 
   await page.waitForFunction(() => document.getElementById('login-error').textContent !== '');
   assert.equal(await page.$eval('#login-error', (e) => e.textContent), 'Неверный пароль.');
   assert.equal(await page.$eval('#class-view', (e) => e.hidden), true);
+  assert.equal(await page.$eval('#logout', (e) => e.offsetParent), null); // nothing to leave yet
   assert.equal(await page.$eval('#plain', (e) => e.hidden), false); // it says it runs without HTTPS
   await shoot(page, 'login-refused');
 });
