@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     int waiting = static_cast<int>(learners.size());
     int failed = 0;
     int index = 0;
-    for (auto& [name, learner] : learners) {
+    for (auto& [key, learner] : learners) {
+        const QString name = key; // a copy: a structured binding cannot be captured everywhere
         // Each learner's outbox in a folder of its own, as on its own machine.
         const QString own = parser.value(folder) + QStringLiteral("/learner-%1").arg(index++);
         QDir().mkpath(own);
