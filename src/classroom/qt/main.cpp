@@ -14,6 +14,7 @@
 #include "classroom/classroom_api.h"
 #include "classroom/qt/classroom_http_server.h"
 #include "classroom/qt/page_source.h"
+#include "classroom/qt/quit_on_signal.h"
 #include "classroom/qt/server_options.h"
 #include "classroom/qt/sql_store.h"
 #include "classroom/qt/teacher_password.h"
@@ -106,5 +107,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     PrintAddresses(options->Listen, port, secure);
+    QuitOnSignals();
     return app.exec();
 }
