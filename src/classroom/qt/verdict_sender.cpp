@@ -73,13 +73,14 @@ void TVerdictSender::Post() {
         Reply_ = nullptr;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 401 || status == 403) {
+        if (status == 401) {
             // Another token is needed: joining again in the settings gives one.
             TokenRefused_ = true;
             emit Changed();
             return;
         }
-        if (status == 400 || status == 413) return Refused(posted);
+        // Malformed, too large, or holding an id another learner's verdict has.
+        if (status == 400 || status == 403 || status == 413) return Refused(posted);
         if (status != 200 || !TakeAcknowledged(reply->readAll(), posted)) return Failed();
         Reachable_ = true;
         Pause_.Succeeded();
