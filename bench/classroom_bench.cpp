@@ -6,6 +6,7 @@
 // --rate is the verdicts per second the class offers, spread evenly over the
 // learners; a request's time runs from when it was due, so a server falling
 // behind shows in it. --rate 0 posts as fast as the server answers.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ struct TFigures {
     double VerdictsPerSecond = 0;
     double P50 = 0, P99 = 0, Max = 0;  // ms
     long PeakRssKb = 0;
+    double SyncP50 = 0, SyncP99 = 0;  // ms of a bare 4 KB write and fdatasync meanwhile, the disk's own share
     long Stored = 0, Acknowledged = 0;
     double ResultsMedian = 0, ResultsMax = 0;  // ms
     long ResultsVerdicts = 0;
@@ -73,7 +75,32 @@ std::string CreateClass(THttpClient& teacher, const std::string& name, std::int6
     return json->Find("code")->AsString();
 }
 
-void LoadPhase(TServerProcess& server, const TSettings& settings, TFigures& figures) {
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(values.size() * share))];
+}
+
+// Times a small synced write every 20 ms until done: on a shared machine
+// the disk's stalls show in the server's times too.
+std::vector<double> TimeSyncs(const std::string& path, const std::atomic<bool>& done) {
+    std::vector<double> times;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(4096, 'x');
+    while (!done) {
+        const auto start = TClock::now();
+        if (::write(fd, block.data(), block.size()) < 0 || ::fdatasync(fd) != 0)
+            break;
+        times.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(fd);
+    ::unlink(path.c_str());
+    return times;
+}
+
+void LoadPhase(TServerProcess& server, const TSettings& settings, const std::string& folder, TFigures& figures) {
     THttpClient teacher(server.Port());
     teacher.PostJson("/api/login", std::string("{\"password\":\"") + kPassword + "\"}");
     std::int64_t classId = 0;
@@ -114,6 +141,8 @@ void LoadPhase(TServerProcess& server, const TSettings& settings, TFigures& figu
                     acknowledged[l] += settings.Batch;
             }
         });
+    std::vector<double> syncs;
+    std::thread syncer([&] { syncs = TimeSyncs(folder + "/sync-probe", done); });
     std::thread sampler([&] {
         while (!done) {
             figures.PeakRssKb = std::max(figures.PeakRssKb, RssKb(server.Pid()));
@@ -125,17 +154,19 @@ void LoadPhase(TServerProcess& server, const TSettings& settings, TFigures& figu
     const double elapsed = std::chrono::duration<double>(TClock::now() - start).count();
     done = true;
     sampler.join();
+    syncer.join();
+    figures.SyncP50 = Percentile(syncs, 0.5);
+    figures.SyncP99 = Percentile(syncs, 0.99);
 
     std::vector<double> all;
     for (const auto& l : latencies)
         all.insert(all.end(), l.begin(), l.end());
-    std::sort(all.begin(), all.end());
     for (long a : acknowledged)
         figures.Acknowledged += a;
     figures.VerdictsPerSecond = figures.Acknowledged / elapsed;
-    figures.P50 = all[all.size() / 2];
-    figures.P99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    figures.Max = all.back();
+    figures.P50 = Percentile(all, 0.5);
+    figures.P99 = Percentile(all, 0.99);
+    figures.Max = Percentile(all, 1);
     const auto results = ParseJson(teacher.Send("GET", "/api/classes/" + std::to_string(classId) + "/results").Body,
                                    TJsonLimits{16, 4096, 1 << 24});
     for (const auto& c : results->Find("codes")->Items())
@@ -212,7 +243,7 @@ TFigures Run(const std::string& loadUrl, const std::string& resultsUrl, const st
             std::fprintf(stderr, "the server did not start: %s\n", server.ErrorOutput().c_str());
             std::exit(1);
         }
-        LoadPhase(server, settings, figures);
+        LoadPhase(server, settings, folder, figures);
     }
     const std::int64_t classId = SeedClass(resultsUrl, settings);
     TServerProcess server(Launch(resultsUrl, passwordFile));
@@ -255,11 +286,11 @@ int main(int argc, char** argv) {
                 settings.Learners, settings.Batch, settings.Seconds,
                 settings.Rate > 0 ? std::to_string(settings.Rate).c_str() : "as many", settings.ClassLearners,
                 settings.PerLearner);
-    std::printf("%-11s %12s %10s %10s %10s %10s %12s %12s %12s\n", "engine", "verdicts/s", "p50 ms", "p99 ms", "max ms",
-                "RSS MB", "acked=kept", "results ms", "results max");
+    std::printf("%-11s %10s %8s %8s %8s %8s %10s %10s %11s %11s %11s\n", "engine", "verdicts/s", "p50 ms", "p99 ms",
+                "max ms", "RSS MB", "acked=kept", "results ms", "results max", "disk p50 ms", "disk p99 ms");
     for (const auto& [engine, f] : rows)
-        std::printf("%-11s %12.0f %10.2f %10.2f %10.2f %10.1f %12s %12.2f %12.2f\n", engine.c_str(), f.VerdictsPerSecond, f.P50,
-                    f.P99, f.Max, f.PeakRssKb / 1024.0, f.Acknowledged == f.Stored ? "yes" : "NO", f.ResultsMedian,
-                    f.ResultsMax);
+        std::printf("%-11s %10.0f %8.2f %8.2f %8.2f %8.1f %10s %10.2f %11.2f %11.2f %11.2f\n", engine.c_str(),
+                    f.VerdictsPerSecond, f.P50, f.P99, f.Max, f.PeakRssKb / 1024.0, f.Acknowledged == f.Stored ? "yes" : "NO",
+                    f.ResultsMedian, f.ResultsMax, f.SyncP50, f.SyncP99);
     return 0;
 }

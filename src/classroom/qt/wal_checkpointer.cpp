@@ -1,18 +1,11 @@
 #include "classroom/qt/wal_checkpointer.h"
 
 #include <QAtomicInt>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <chrono>
 #include <cstdio>
-
-namespace {
-
-constexpr auto kPause = std::chrono::milliseconds(250);  // no commit for this long: the class pauses
-constexpr qint64 kLongestLog = qint64(512) << 20;         // copied even without a pause past this
-
-}  // namespace
 
 TWalCheckpointer::TWalCheckpointer(const QString& path) : Path_(path), Thread_([this] { Run(); }) {}
 
@@ -25,17 +18,7 @@ TWalCheckpointer::~TWalCheckpointer() {
     Thread_.join();
 }
 
-void TWalCheckpointer::Committed() {
-    LastCommit_ = TClock::now().time_since_epoch().count();
-    Pending_ = true;
-}
-
-bool TWalCheckpointer::Due() const {
-    if (!Pending_)
-        return false;
-    const auto idle = TClock::now() - TClock::time_point(TClock::duration(LastCommit_.load()));
-    return idle >= kPause || QFileInfo(Path_ + QStringLiteral("-wal")).size() > kLongestLog;
-}
+void TWalCheckpointer::Committed() { Pending_ = true; }
 
 void TWalCheckpointer::Run() {
     static QAtomicInt count;
@@ -47,7 +30,7 @@ void TWalCheckpointer::Run() {
         std::unique_lock lock(Mutex_);
         while (!Stopping_) {
             Wake_.wait_for(lock, std::chrono::milliseconds(100));
-            if (Stopping_ || !Due() || (!db.isOpen() && !db.open()))
+            if (Stopping_ || !Pending_ || (!db.isOpen() && !db.open()))
                 continue;
             lock.unlock();
             Pending_ = false;

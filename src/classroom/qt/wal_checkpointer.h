@@ -1,15 +1,15 @@
 #pragma once
 #include <QString>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 // Copies an SQLite store's write-ahead log into the database file from a
-// thread and connection of its own, when posts pause (or the log grows too
-// long): the copy's sync holds up every commit meanwhile, for a quarter of
-// a second under load, so it is kept out of the class's busy moments.
+// thread and connection of its own, a tenth of a second after a commit:
+// small and often, each copy's sync holds the commits up only briefly, and
+// the log is written over in place instead of growing (a growing file makes
+// every commit's sync wait for the file system's journal).
 class TWalCheckpointer {
 public:
     explicit TWalCheckpointer(const QString& path);
@@ -18,9 +18,7 @@ public:
     void Committed();  // the store wrote: the log has something to copy
 
 private:
-    using TClock = std::chrono::steady_clock;
     QString Path_;
-    std::atomic<TClock::rep> LastCommit_{0};
     std::atomic<bool> Pending_{false};
     std::mutex Mutex_;
     std::condition_variable Wake_;
@@ -28,5 +26,4 @@ private:
     std::thread Thread_;
 
     void Run();
-    bool Due() const;
 };
