@@ -7,25 +7,12 @@ namespace {
 
 const std::string kLineEnd = "\r\n";
 
-// Free text shown as plain text: the colour markers of the markup and a
-// formula's opening are taken out, so a typed "*" or "$<" shows nothing odd.
-std::string PlainText(std::string text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '*' || c == '#' || c == '$') continue;
-        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) plain += '\r';
-        plain += c;
-    }
-    return plain;
-}
-
 std::string GivenAnswer(const TAnswerModel& model) {
     const TAnswerInput& input = model.Input();
     const auto& records = model.Answers().Answers;
     std::string given;
     if (model.Kind() == akUnchecked) {
-        for (const std::string& entry : input.Entries) given += PlainText(entry) + kLineEnd;
+        for (const std::string& entry : input.Entries) given += PlainAnswerText(entry) + kLineEnd;
         return given;
     }
     if (IsTypedKind(model.Kind())) return TypedAnswerLines(model);

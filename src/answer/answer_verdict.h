@@ -21,10 +21,14 @@ bool IsMathematicsEdition(const std::string& versionText);
 // a "sqrt" or more than one of "+-/*" in all typed texts together. Essays
 // (kind 3) never are.
 bool NeedsPreview(const TAnswerModel& model);
-// The preview's markup: a heading, then per field its prompt and the
-// normalised entry as a formula.
+// The preview's markup: a heading, then the typed answer lines.
 std::string PreviewText(const TAnswerModel& model);
-// Per field its prompt and the normalised entry as a formula, a line each.
+// Free text as plain text: the colour markers of the markup go, so a typed
+// "*" or "$<" shows nothing odd, and its lines stay lines.
+std::string PlainAnswerText(const std::string& text);
+// A typed entry as the learner wrote it: a formula when it is one, else plain text.
+std::string EchoedEntry(const std::string& entry);
+// Per field its prompt and the echoed entry, a line each.
 std::string TypedAnswerLines(const TAnswerModel& model);
 // The preview text without its formula markers, for when it cannot be shown.
 std::string PlainPreviewText(const std::string& previewText);

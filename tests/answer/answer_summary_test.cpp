@@ -23,9 +23,9 @@ TEST(VerdictSummary, KeepsTheAnswerAndTheVerdict) {
     values.SetEntry(0, "2 , 5");
     values.SetEntry(1, "-1");
     EXPECT_EQ(VerdictSummary(values, true),
-              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n$$\r\n*Ответ верный.*"));
+              Cp("**Ваш ответ:*\r\nx = 2 , 5\r\ny = -1\r\n$$\r\n*Ответ верный.*"));
     EXPECT_EQ(VerdictSummary(values, false),
-              Cp("**Ваш ответ:*\r\nx = $<2.5>$\r\ny = $<-1>$\r\n$$\r\n#Ответ неверный.#\r\n"
+              Cp("**Ваш ответ:*\r\nx = 2 , 5\r\ny = -1\r\n$$\r\n#Ответ неверный.#\r\n"
                  "Правильное решение — на вкладке «Решение»."));
 }
 
