@@ -33,12 +33,16 @@ std::string GivenAnswer(const TAnswerModel& model) {
 // So after the answer a line of two markers alone (blank, it ends in navy)
 // lets the verdict open with one marker; with no answer shown the verdict
 // opens the text, on black, with two.
-std::string VerdictSummary(const TAnswerModel& model, bool right) {
+std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome) {
     const std::string given = GivenAnswer(model);
     std::string text;
     if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + "$$" + kLineEnd;
     const auto open = [&](char marker) { return std::string(given.empty() ? 2 : 1, marker); };
-    if (right) return text + open('*') + platform::Cp("Ответ верный.*");
+    if (outcome == TOutcome::Unjudged)
+        return text + open('*') + platform::Cp("Сочинение сохранено.*") + kLineEnd +
+               platform::Cp("Программа сочинения не проверяет: сравните своё с планом и критериями "
+                            "на вкладке «Решение».");
+    if (outcome == TOutcome::Right) return text + open('*') + platform::Cp("Ответ верный.*");
     return text + open('#') + platform::Cp("Ответ неверный.#") + kLineEnd +
            platform::Cp("Правильное решение — на вкладке «Решение».");
 }

@@ -17,12 +17,18 @@ const std::string& WrongVerdictMessage() {
     return message;
 }
 
+const std::string& EssayKeptMessage() {
+    static const std::string message = platform::Cp("Сочинение сохранено.");
+    return message;
+}
+
 TOutcome ClassifyOutcome(const std::string& message) {
     static const std::string inputErrors[] = {platform::Cp("Синтаксическая ошибка."),
                                               platform::Cp("Неправильный аргумент."),
                                               platform::Cp("Деление на ноль.")};
     if (message == RightVerdictMessage()) return TOutcome::Right;
     if (message == WrongVerdictMessage()) return TOutcome::Wrong;
+    if (message == EssayKeptMessage()) return TOutcome::Unjudged;
     if (std::find(std::begin(inputErrors), std::end(inputErrors), message) != std::end(inputErrors))
         return TOutcome::InputError;
     return TOutcome::Other;
@@ -118,7 +124,10 @@ std::string PlainPreviewText(const std::string& previewText) {
 
 std::string JudgeAnswer(const TAnswerModel& model, bool mathematics) {
     try {
-        return model.IsCorrect(mathematics) ? RightVerdictMessage() : WrongVerdictMessage();
+        const bool right = model.IsCorrect(mathematics);
+        // The check of an essay only refuses an empty one.
+        if (model.Kind() == akUnchecked) return EssayKeptMessage();
+        return right ? RightVerdictMessage() : WrongVerdictMessage();
     } catch (const TError& error) {
         return error.Message();
     }

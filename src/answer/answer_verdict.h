@@ -8,8 +8,10 @@
 
 const std::string& RightVerdictMessage();  // "Задача решена верно"
 const std::string& WrongVerdictMessage();  // "Задача решена неверно."
+const std::string& EssayKeptMessage();     // "Сочинение сохранено."
 
-enum class TOutcome { Right, Wrong, InputError, Other };
+// An essay is Unjudged: the program cannot judge it, so it counts neither way.
+enum class TOutcome { Right, Wrong, Unjudged, InputError, Other };
 
 // Verdicts and the calculator's three input errors by their message texts.
 TOutcome ClassifyOutcome(const std::string& message);
@@ -33,6 +35,6 @@ std::string TypedAnswerLines(const TAnswerModel& model);
 // The preview text without its formula markers, for when it cannot be shown.
 std::string PlainPreviewText(const std::string& previewText);
 
-// Judges the input: returns the verdict message, or the message of the
-// calculator's error.
+// Judges the input: returns the verdict message (for an essay, that it is
+// kept), or the message of the calculator's error.
 std::string JudgeAnswer(const TAnswerModel& model, bool mathematics);

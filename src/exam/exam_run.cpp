@@ -100,7 +100,11 @@ void TExamRun::TimeTickFired() {
 }
 
 void TExamRun::Verdict(const std::string& word) {
-    // The time may run out while the verdict window is open.
+    Record(word);
+    MoveOn();
+}
+
+void TExamRun::Record(const std::string& word) {
     if (!Exam_ || Current_ < 0 || !InProgress()) return;
     const int topic = MatchingTopic();
     if (topic >= 0) {
@@ -113,7 +117,11 @@ void TExamRun::Verdict(const std::string& word) {
     item = item.substr(0, 4) + " " + SolvedMark();
     View_.UpdateSelector();
     View_.EnableAnswering(false);
-    NextTask();
+}
+
+void TExamRun::MoveOn() {
+    // The time may run out while the verdict window is open.
+    if (Exam_ && InProgress() && Answered(Current_)) NextTask();
 }
 
 void TExamRun::NextTask() {

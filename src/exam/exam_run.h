@@ -47,9 +47,15 @@ public:
     void Select(int item);
     void Previous();
     void Next();
-    // The bookkeeping of a verdict ("верно" or "неверно") and the next task;
-    // ignored once the exam has ended.
+    // The bookkeeping of a verdict ("верно", "неверно" or "не проверено"),
+    // then the next task.
     void Verdict(const std::string& word);
+    // The bookkeeping alone, when the answer is given; ignored once the exam
+    // has ended.
+    void Record(const std::string& word);
+    // The next unanswered task after a recorded verdict; ignored once the
+    // exam has ended.
+    void MoveOn();
     // Exam mode is left: both timers off and the selector closed.
     void Leave();
 

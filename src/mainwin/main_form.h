@@ -130,7 +130,7 @@ public:
     void ShowSolutionTab() override;
     void ExamVerdict(const std::string& verdictWord) override;
     void ShowGeneralError(const std::string& message) override;
-    void VerdictGiven(bool right, const std::string& summary) override;
+    void VerdictGiven(TOutcome outcome, const std::string& summary) override;
 
     // The exam run and its windows, for tests.
     TExamRun& ExamRun() { return Exam_; }

@@ -70,20 +70,23 @@ void TMainForm::ShowSolutionTab() {
 
 // The answer tab keeps the answer and its verdict, the status line the
 // score of the run, the progress files the verdict, and the focus goes on
-// to the next task. The exam keeps its verdicts to itself; it has moved on
-// to its next task, whose entry takes the keys.
-void TMainForm::VerdictGiven(bool right, const std::string& summary) {
+// to the next task; an essay counts in none of them. The exam keeps its
+// verdicts to itself; it moves on to its next task, whose entry takes the keys.
+void TMainForm::VerdictGiven(TOutcome outcome, const std::string& summary) {
     // The feedback window has closed; the keys come back here.
     activateWindow();
     if (ExamMode()) {
+        Exam_.MoveOn();
         FocusFirstAnswerEntry();
         return;
     }
     Toolbar->Button(2)->setFocus();
+    AnswerPanel_->ShowText(summary);
+    if (outcome == TOutcome::Unjudged) return;
+    const bool right = outcome == TOutcome::Right;
     ++RunAnswers;
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
-    AnswerPanel_->ShowText(summary);
     if (Progress && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
         Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
         SaveProgress();

@@ -178,7 +178,7 @@ void TMainForm::LeaveExamMode() {
 }
 
 void TMainForm::ExamVerdict(const std::string& verdictWord) {
-    if (ExamMode()) Exam_.Verdict(verdictWord);
+    if (ExamMode()) Exam_.Record(verdictWord);
 }
 
 void TMainForm::ShowExamTask(const TExamTask& task) {

@@ -205,6 +205,27 @@ private slots:
         QVERIFY(!Button(trainer, "ImageAnswer")->isEnabled());
     }
 
+    // An answer in the last second counts, though the time runs out while
+    // its pop-up shows.
+    void anAnswerInTheLastSecondCounts() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        Clock.Advance(59300);
+        SetFeedbackSink([this](TFeedback kind) {
+            Feedback.push_back(kind);
+            Clock.Advance(1000);
+        });
+        AnswerShown(trainer, true);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Accepted});
+        QCOMPARE(shown.Rows.size(), std::size_t(1));
+        QCOMPARE(Utf(shown.Rows[0].Verdict), QString::fromUtf8("верно"));
+        QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+    }
+
     void anAnsweredTaskIsNotAnsweredTwice() {
         TTrainer trainer;
         EnterExam(trainer);

@@ -16,6 +16,10 @@ void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host) {
     HandleAnswerOutcome(JudgeAnswer(model, IsMathematicsEdition(host.VersionText())), panel, host);
 }
 
+namespace {
+TFeedback FeedbackOf(TOutcome outcome) { return outcome == TOutcome::Unjudged ? TFeedback::Kept : TFeedback::Wrong; }
+} // namespace
+
 void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host) {
     const TOutcome outcome = ClassifyOutcome(message);
     if (outcome == TOutcome::Other) {
@@ -29,12 +33,16 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     }
     const bool right = outcome == TOutcome::Right;
     const bool exam = host.ExamMode();
-    ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : TFeedback::Wrong, host.HostWindow());
-    const std::string summary = VerdictSummary(panel.Model(), right);
+    const std::string summary = VerdictSummary(panel.Model(), outcome);
+    // The exam keeps the verdict as it is given: its time may run out while
+    // the pop-up shows.
+    host.ExamVerdict(platform::Cp(right ? "верно" : outcome == TOutcome::Wrong ? "неверно" : "не проверено"));
+    ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : FeedbackOf(outcome), host.HostWindow());
     panel.Clear();
+    // After a wrong answer the solution; after an essay its plan and criteria.
     if (!right) host.ShowSolutionTab();
-    if (!exam && host.TopicIndex() >= 0) host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);
+    if (!exam && host.TopicIndex() >= 0 && outcome != TOutcome::Unjudged)
+        host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);
     if (right) host.EnableAnswering(false);
-    host.ExamVerdict(platform::Cp(right ? "верно" : "неверно"));
-    host.VerdictGiven(right, summary);
+    host.VerdictGiven(outcome, summary);
 }

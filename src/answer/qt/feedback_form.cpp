@@ -24,6 +24,8 @@ TBanner BannerOf(TFeedback kind) {
     case TFeedback::Right: return {QColor(200, 245, 200), QColor(30, 150, 40), "Правильный ответ", ""};
     case TFeedback::Wrong: return {QColor(255, 225, 235), QColor(225, 90, 140), "Ответ неверен", ""};
     case TFeedback::Accepted: return {QColor(215, 230, 255), QColor(50, 100, 210), "Ответ принят", ""};
+    case TFeedback::Kept:
+        return {QColor(215, 230, 255), QColor(50, 100, 210), "Сочинение сохранено", "сравните его с планом и критериями"};
     case TFeedback::Warning:
         return {QColor(255, 230, 190), QColor(240, 130, 20), "ОШИБКА", "недопустимый знак в поле ввода"};
     }

@@ -2,12 +2,13 @@
 #include <QDialog>
 #include <functional>
 
-// The four feedback windows of a verdict: borderless, modal, centred on the
+// The five feedback windows of a verdict: borderless, modal, centred on the
 // main window, and closed by their own timer.
 enum class TFeedback {
     Right,    // "Правильный ответ", training
     Wrong,    // "Ответ неверен", training
     Accepted, // "Ответ принят", either verdict in the exam
+    Kept,     // "Сочинение сохранено": an essay in training, not judged
     Warning,  // "ОШИБКА": an input error
 };
 
