@@ -22,6 +22,11 @@ const std::string& EssayKeptMessage() {
     return message;
 }
 
+const std::string& EssayVerdictWord() {
+    static const std::string word = platform::Cp("не проверено");
+    return word;
+}
+
 TOutcome ClassifyOutcome(const std::string& message) {
     static const std::string inputErrors[] = {platform::Cp("Синтаксическая ошибка."),
                                               platform::Cp("Неправильный аргумент."),

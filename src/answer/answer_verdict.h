@@ -9,6 +9,7 @@
 const std::string& RightVerdictMessage();  // "Задача решена верно"
 const std::string& WrongVerdictMessage();  // "Задача решена неверно."
 const std::string& EssayKeptMessage();     // "Сочинение сохранено."
+const std::string& EssayVerdictWord();     // "не проверено", an essay's exam verdict
 
 // An essay is Unjudged: the program cannot judge it, so it counts neither way.
 enum class TOutcome { Right, Wrong, Unjudged, InputError, Other };

@@ -26,9 +26,9 @@ bool TExamRun::Answered(int item) const {
            Items_[static_cast<std::size_t>(item)].find(SolvedMark()) != std::string::npos;
 }
 
-int TExamRun::MatchingTopic() const {
-    if (Current_ < 0 || Current_ >= static_cast<int>(Items_.size())) return -1;
-    const std::string code = Items_[static_cast<std::size_t>(Current_)].substr(0, 3);
+int TExamRun::MatchingTopicOf(int item) const {
+    if (item < 0 || item >= static_cast<int>(Items_.size())) return -1;
+    const std::string code = Items_[static_cast<std::size_t>(item)].substr(0, 3);
     for (std::size_t k = 0; k < Labels_.size(); ++k)
         if (Labels_[k].compare(0, 3, code) == 0) return static_cast<int>(k);
     return -1;
@@ -104,19 +104,21 @@ void TExamRun::Verdict(const std::string& word) {
     MoveOn();
 }
 
-void TExamRun::Record(const std::string& word) {
-    if (!Exam_ || Current_ < 0 || !InProgress()) return;
-    const int topic = MatchingTopic();
+void TExamRun::Record(const std::string& word) { RecordItem(Current_, word); }
+
+void TExamRun::RecordItem(int item, const std::string& word) {
+    if (!Exam_ || item < 0 || item >= static_cast<int>(Items_.size()) || !InProgress()) return;
+    const int topic = MatchingTopicOf(item);
     if (topic >= 0) {
         TStatStruct2& result = Results_[static_cast<std::size_t>(topic)];
         result.Verdict = word;
         // A later wrong verdict of the same topic takes the earlier points back.
         result.Points = word == RightVerdict() && Points_ ? Points_(topic) : 0;
     }
-    std::string& item = Items_[static_cast<std::size_t>(Current_)];
-    item = item.substr(0, 4) + " " + SolvedMark();
+    std::string& shown = Items_[static_cast<std::size_t>(item)];
+    shown = shown.substr(0, 4) + " " + SolvedMark();
     View_.UpdateSelector();
-    View_.EnableAnswering(false);
+    if (item == Current_) View_.EnableAnswering(false);
 }
 
 void TExamRun::MoveOn() {
@@ -146,6 +148,7 @@ void TExamRun::CountdownTick() {
 }
 
 void TExamRun::End() {
+    if (Remaining_ == 0 && InProgress()) View_.HandInDrafts();
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
     View_.EnableAnswering(false);

@@ -23,6 +23,8 @@ public:
     virtual void UpdateSelector() = 0;
     // The exam has ended: the results window.
     virtual void ShowResults() = 0;
+    // The exam closes: the last moment to hand in what was written.
+    virtual void HandInDrafts() {}
 };
 
 // The exam run: the task selector, the countdown in minutes, the time per
@@ -56,6 +58,8 @@ public:
     // The next unanswered task after a recorded verdict; ignored once the
     // exam has ended.
     void MoveOn();
+    // The bookkeeping of a verdict for any item, as Record does for the current one.
+    void RecordItem(int item, const std::string& word);
     // Exam mode is left: both timers off and the selector closed.
     void Leave();
 
@@ -73,7 +77,8 @@ public:
     std::vector<TStatStruct2>& Results() { return Results_; }
     const std::vector<std::string>& Labels() const { return Labels_; }
     // The first topic whose label starts with the current item's code; -1 when none.
-    int MatchingTopic() const;
+    int MatchingTopic() const { return MatchingTopicOf(Current_); }
+    int MatchingTopicOf(int item) const;
 
 private:
     void ShowCurrent();

@@ -1,4 +1,5 @@
 #pragma once
+#include "answer/answer_model.h"
 #include "answer/qt/answer_check.h"
 #include "exam/exam_run.h"
 #include "exam/exam_task.h"
@@ -145,6 +146,7 @@ public:
 
     // What the exam run asks of the window.
     void ShowExamTask(const TExamTask& task) override;
+    void HandInDrafts() override;
     void ShowAnswerText(const std::string& text) override;
     void ClearAnswers() override;
     void ShowStatement(const std::string& text) override;
@@ -204,6 +206,7 @@ private:
     void ShowExamControls(bool exam);
     bool HandleExamButtonEvent(QObject* watched, QEvent* event);
     bool ConfirmLeavingExam();
+    void KeepExamDraft();
     std::vector<std::string> TopicLabels() const;
     std::vector<int> TopicPointsList();
 
@@ -267,6 +270,9 @@ private:
     TGrammatiksTeacher ExamList_;
     std::unique_ptr<TQtExamClock> ExamClock;
     TExamRun Exam_;
+    // What was typed and not yet sent, per exam item, and the item on show.
+    std::vector<TAnswerInput> ExamDrafts_;
+    int ShownExamItem_ = -1;
     std::unique_ptr<TProgressStore> Progress;
     bool ProgressSaveFailed = false;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;

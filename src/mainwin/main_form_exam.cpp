@@ -2,6 +2,7 @@
 // the exam start and the results.
 #include "mainwin/main_form.h"
 
+#include "answer/answer_kind.h"
 #include "answer/qt/centre.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
@@ -18,6 +19,7 @@
 #include "widgets/picture_button.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -151,6 +153,8 @@ void TMainForm::NewExam(bool byHand) {
     StopWorker();
     TaskGenerated_ = true;
     FormForPicture->hide();
+    ExamDrafts_.assign(ExamList_.Tasks.size(), TAnswerInput{});
+    ShownExamItem_ = -1;
     Exam_.Start(ExamList_, ExamMinutes_);
 }
 
@@ -181,11 +185,35 @@ void TMainForm::ExamVerdict(const std::string& verdictWord) {
     if (ExamMode()) Exam_.Record(verdictWord);
 }
 
+// Only typed entries are kept: options and items are shuffled anew.
+void TMainForm::KeepExamDraft() {
+    if (ShownExamItem_ < 0 || ShownExamItem_ >= static_cast<int>(ExamDrafts_.size())) return;
+    TAnswerInput& draft = ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)];
+    draft = IsTypedKind(AnswerPanel_->Kind()) && !Exam_.Answered(ShownExamItem_) ? AnswerPanel_->SaveInput() : TAnswerInput{};
+}
+
+// An essay written and not sent when the exam closes is handed in as one sent.
+void TMainForm::HandInDrafts() {
+    KeepExamDraft();
+    for (std::size_t item = 0; item < ExamDrafts_.size() && item < ExamList_.Tasks.size(); ++item) {
+        const auto& entries = ExamDrafts_[item].Entries;
+        const bool written = std::any_of(entries.begin(), entries.end(),
+                                         [](const std::string& e) { return e.find_first_not_of(" \r\n") != std::string::npos; });
+        if (ExamList_.Tasks[item].Kind == akUnchecked && written && !Exam_.Answered(static_cast<int>(item)))
+            Exam_.RecordItem(static_cast<int>(item), EssayVerdictWord());
+    }
+}
+
 void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
     FormForPicture->hide();
     ShowStatement(task.Text);
+    KeepExamDraft();
+    ShownExamItem_ = Exam_.Current();
     AnswerPanel_->SetTask(task.Answers, task.Kind);
+    if (ShownExamItem_ >= 0 && ShownExamItem_ < static_cast<int>(ExamDrafts_.size()) &&
+        !ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)].Entries.empty())
+        AnswerPanel_->RestoreInput(ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)]);
     OrderAnswerTabs();
     MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
 }

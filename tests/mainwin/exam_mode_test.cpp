@@ -1,5 +1,6 @@
 #include "trainer_fixture.h"
 
+#include "answer/answer_kind.h"
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/test_panel.h"
 #include "exam/qt/full_test_form.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QShortcut>
 #include <QProgressBar>
@@ -224,6 +226,35 @@ private slots:
         QCOMPARE(shown.Rows.size(), std::size_t(1));
         QCOMPARE(Utf(shown.Rows[0].Verdict), QString::fromUtf8("верно"));
         QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+    }
+
+    // What was typed stays with its task while the exam runs; an essay
+    // written and not sent is handed in when the time runs out.
+    void unsentEntriesStayWithTheirTasks() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        trainer.Form.ExamList().Tasks[2].Kind = akUnchecked;
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("12"));
+        trainer.Form.NextTaskButton()->click();
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("7"));
+        trainer.Form.NextTaskButton()->click();
+        QTest::keyClicks(trainer.Form.AnswerPanel().EssayFields()[0], QStringLiteral("Two sentences. Or so."));
+        trainer.Form.PreviousTaskButton()->click();
+        QCOMPARE(trainer.Form.AnswerPanel().EntryFields()[0]->text(), QStringLiteral("7"));
+        trainer.Form.PreviousTaskButton()->click();
+        QCOMPARE(trainer.Form.AnswerPanel().EntryFields()[0]->text(), QStringLiteral("12"));
+        QCOMPARE(trainer.Form.AnswerPanel().Model().Input().Entries[0], std::string("12"));
+        trainer.Form.ExamSelector()->activated(2);
+        QCOMPARE(Utf(trainer.Form.AnswerPanel().Model().Input().Entries[0]), QStringLiteral("Two sentences. Or so."));
+        trainer.Form.ExamSelector()->activated(0);
+        Clock.Advance(60000);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(shown.Rows.size(), std::size_t(1));
+        QCOMPARE(Utf(shown.Rows[0].Verdict), QString::fromUtf8("не проверено"));
+        QCOMPARE(shown.Rows[0].Points, 0);
     }
 
     void anAnsweredTaskIsNotAnsweredTwice() {

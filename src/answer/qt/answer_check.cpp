@@ -36,7 +36,7 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     const std::string summary = VerdictSummary(panel.Model(), outcome);
     // The exam keeps the verdict as it is given: its time may run out while
     // the pop-up shows.
-    host.ExamVerdict(platform::Cp(right ? "верно" : outcome == TOutcome::Wrong ? "неверно" : "не проверено"));
+    host.ExamVerdict(outcome == TOutcome::Unjudged ? EssayVerdictWord() : platform::Cp(right ? "верно" : "неверно"));
     ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : FeedbackOf(outcome), host.HostWindow());
     panel.Clear();
     // After a wrong answer the solution; after an essay its plan and criteria.
