@@ -34,6 +34,7 @@ void TFormulaLayout::PrepareSettings() {
     GlobalStruct& s = *SettingsRecord;
     s.LeftMargin = 5;
     s.PenX = 5;
+    s.LineFull = false;
     s.AxisY = 0;
     s.LineHeight = s.LineWidthSum = s.LineAscent = 0;
     s.ContentBottom = s.ContentRight = 0;
