@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -99,7 +100,7 @@ std::size_t TExamComposer::ChooseCandidate(int entry, const std::vector<TGenGraI
     const int count = static_cast<int>(candidates.size());
     std::vector<int>& uses = Uses_[static_cast<std::size_t>(entry)];
     const auto load = [&](int p) { return uses[static_cast<std::size_t>(p)] / Weight(entry, p); };
-    int least = 1000;
+    int least = std::numeric_limits<int>::max();
     for (int p = 0; p < count; ++p) least = std::min(least, load(p));
     int drawn = count > 0 ? platform::Random() % count : 0;
     while (count > 0 && load(drawn) > least) drawn = platform::Random() % count;
