@@ -61,6 +61,12 @@ void TExamComposer::SetCount(std::size_t entry, int count) {
     if (entry < List_.size()) List_[entry].Count = count;
 }
 
+void TExamComposer::RemoveEntry(std::size_t entry) {
+    if (entry >= List_.size()) return;
+    List_.erase(List_.begin() + static_cast<std::ptrdiff_t>(entry));
+    for (std::size_t k = entry; k < List_.size(); ++k) List_[k].Number = static_cast<int>(k) + 1;
+}
+
 void TExamComposer::ComposeAll(TGrammatiksTeacher& into) {
     ClearList();
     for (std::size_t k = 0; k < Tree_.size(); ++k)

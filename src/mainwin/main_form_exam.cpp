@@ -156,6 +156,7 @@ void TMainForm::NewExam(bool byHand) {
     ExamDrafts_.assign(ExamList_.Tasks.size(), TAnswerInput{});
     ShownExamItem_ = -1;
     Exam_.Start(ExamList_, ExamMinutes_);
+    FocusFirstAnswerEntry();
 }
 
 bool TMainForm::ConfirmLeavingExam() {

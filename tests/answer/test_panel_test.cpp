@@ -168,6 +168,24 @@ private slots:
         QCOMPARE(Target->Posted, 1);
     }
 
+    // Enter fills the fields in turn and answers from the last one.
+    void enterMovesThroughTheFields() {
+        Panel->SetTask(Records({{"x =", "1"}, {"y =", "2"}, {"z =", "3"}}), akValues);
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        const auto& fields = Panel->EntryFields();
+        fields[0]->setFocus();
+        for (std::size_t i = 0; i < 2; ++i) {
+            QTest::keyClick(fields[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), fields[i + 1]);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 0);
+        QTest::keyClick(fields[2], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+    }
+
     // The fields stand in one column, their text at the panel's size.
     void entryFieldsAtPanelSize_data() {
         QTest::addColumn<int>("size");

@@ -410,6 +410,7 @@ private slots:
         TTrainer trainer;
         EnterExam(trainer);
         StartExam(trainer);
+        QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
         AnswerShown(trainer, true);
         QCOMPARE(trainer.Form.ExamRun().Current(), 1);
         QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);

@@ -2,8 +2,11 @@
 
 #include "answer/qt/centre.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -70,6 +73,36 @@ void TFeedbackForm::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, 58, width(), 35), Qt::AlignCenter, QString::fromUtf8(banner.Line));
 }
 
+void TFeedbackForm::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) Keys_.push_back({event->keyCombination(), event->text()});
+}
+
+namespace {
+
+QShortcut* ShortcutOf(QWidget* window, const QKeySequence& keys) {
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        const QWidget* owner = qobject_cast<QWidget*>(shortcut->parent());
+        if (shortcut->isEnabled() && shortcut->key() == keys && owner && owner->isVisible() && owner->isEnabled())
+            return shortcut;
+    }
+    return nullptr;
+}
+
+void Replay(QWidget* window, const std::vector<TFeedbackForm::TKey>& keys) {
+    for (const TFeedbackForm::TKey& key : keys) {
+        if (QShortcut* shortcut = ShortcutOf(window, QKeySequence(key.Key))) {
+            emit shortcut->activated();
+            continue;
+        }
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window) continue;
+        QKeyEvent press(QEvent::KeyPress, key.Key.key(), key.Key.keyboardModifiers(), key.Text);
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+} // namespace
+
 void ShowFeedback(TFeedback kind, QWidget* host) {
     if (Sink()) {
         Sink()(kind);
@@ -78,6 +111,9 @@ void ShowFeedback(TFeedback kind, QWidget* host) {
     TFeedbackForm form(kind, host);
     CentreOn(&form, host);
     form.exec();
+    // After the rest of the verdict, which sets the focus anew.
+    if (host && !form.Keys().empty())
+        QTimer::singleShot(0, host->window(), [window = host->window(), keys = form.Keys()] { Replay(window, keys); });
 }
 
 void SetFeedbackSink(std::function<void(TFeedback)> sink) { Sink() = std::move(sink); }
