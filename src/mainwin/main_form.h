@@ -273,6 +273,7 @@ private:
     // What was typed and not yet sent, per exam item, and the item on show.
     std::vector<TAnswerInput> ExamDrafts_;
     int ShownExamItem_ = -1;
+    bool ExamClickedWithCtrl_ = false; // the last release on "Новый экзамен"
     std::unique_ptr<TProgressStore> Progress;
     bool ProgressSaveFailed = false;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -62,9 +63,10 @@ void TMainForm::BuildExamControls() {
     ShowExamControls(false);
 
     connect(Toolbar->Button(6), &TPictureButton::released, this, &TMainForm::EnterExamMode);
-    // Ctrl held or the right button: the exam is built by hand.
+    // Ctrl with a click or the right button: the exam is built by hand. Ctrl
+    // held for the button's keys (Ctrl+N) starts the standard exam.
     connect(Toolbar->ExamButton(1), &TPictureButton::released, this,
-            [this] { NewExam(QApplication::keyboardModifiers() & Qt::ControlModifier); });
+            [this] { NewExam(std::exchange(ExamClickedWithCtrl_, false)); });
     Toolbar->ExamButton(1)->installEventFilter(this);
     connect(Toolbar->ExamButton(2), &TPictureButton::released, this, &TMainForm::LeaveExamMode);
 }
@@ -72,6 +74,7 @@ void TMainForm::BuildExamControls() {
 bool TMainForm::HandleExamButtonEvent(QObject* watched, QEvent* event) {
     if (watched != Toolbar->ExamButton(1) || event->type() != QEvent::MouseButtonRelease) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
+    ExamClickedWithCtrl_ = mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier);
     if (mouse->button() != Qt::RightButton) return false;
     NewExam(true);
     return true;

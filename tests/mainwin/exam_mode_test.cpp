@@ -404,6 +404,34 @@ private slots:
         QVERIFY(trainer.Form.ExamRun().InProgress());
     }
 
+    // Ctrl+N starts the standard exam, as the button does; Ctrl with a click
+    // builds one by hand.
+    void ctrlNStartsTheStandardExam() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        trainer.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer.Form));
+        QStringList opened;
+        const auto answerWindow = [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            opened << (window ? window->metaObject()->className() : "none");
+            if (window == trainer.Form.ExamStartWindow()) trainer.Form.ExamStartWindow()->PressOK();
+            else if (window) static_cast<QDialog*>(window)->reject();
+        };
+        QTimer::singleShot(0, &trainer.Form, answerWindow);
+        QTest::keyClick(&trainer.Form, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened[0], QStringLiteral("TFullTestForm"));
+        QCOMPARE(trainer.Form.ExamSelector()->count(), 3);
+        Answer = true;
+        Button(trainer, "ImageB2")->Click();
+        EnterExam(trainer);
+        QTimer::singleShot(0, &trainer.Form, answerWindow);
+        QTest::mouseClick(Button(trainer, "ImageB1"), Qt::LeftButton, Qt::ControlModifier);
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened[1], QStringLiteral("TGenerationTasks"));
+    }
+
     // After an answer the exam moves on, and the next task's entry takes the
     // keys, so the exam goes on by keyboard alone.
     void theNextTaskTakesTheKeys() {
