@@ -207,6 +207,8 @@ private:
     bool HandleExamButtonEvent(QObject* watched, QEvent* event);
     bool ConfirmLeavingExam();
     void KeepExamDraft();
+    // Clears the panel and disables answering once the solution is seen.
+    void CloseAnswering();
     std::vector<std::string> TopicLabels() const;
     std::vector<int> TopicPointsList();
 

@@ -25,6 +25,16 @@ void TMainForm::DropAnswers() {
     EnableAnswering(false);
 }
 
+// The learner has seen the solution: an open task's answer tab says why it
+// takes no answer and how to go on; a kept verdict stays.
+void TMainForm::CloseAnswering() {
+    EnableAnswering(false);
+    if (AnswerPanel_->Kind() < 0) return;
+    AnswerPanel_->ShowText(platform::Cp("#Ответ на эту задачу больше не принимается:# решение уже открыто.\r\n"
+                                        "Новая задача той же темы — кнопка «Новая задача» (Ctrl+N), "
+                                        "другая тема — «Выбор темы» (Ctrl+T)."));
+}
+
 void TMainForm::FocusFirstAnswerEntry() { AnswerPanel_->FocusFirstEntry(); }
 
 void TMainForm::SetAnswerPanelTask() {

@@ -831,6 +831,22 @@ private slots:
         QCOMPARE(warnings, 0);
     }
 
+    // Once the solution is open, the answer tab says why it takes no answer
+    // and how to get a new task; a verdict it kept stays.
+    void openedSolutionClosesTheAnswerWithAWord() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        auto* tabs = trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        const QString said = Utf(trainer.Form.AnswerPanel().Model().Text());
+        QVERIFY2(said.contains(QString::fromUtf8("больше не принимается")) && said.contains(QStringLiteral("Ctrl+N")),
+                 qPrintable(said));
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+        tabs->setCurrentIndex(1);
+        QCOMPARE(Utf(trainer.Form.AnswerPanel().Model().Text()), said);
+    }
+
     // A long statement scrolls under the answer tab; a bar's arrow moves a line.
     void statementScrolls() {
         TTrainer trainer;
