@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <cstdlib>
+
 namespace {
 
 const std::string& SolvedMark() {
@@ -10,6 +12,12 @@ const std::string& SolvedMark() {
 }
 
 } // namespace
+
+std::string MinutesText(int minutes) {
+    const int tens = std::abs(minutes) % 100, last = tens % 10;
+    const char* word = tens >= 11 && tens <= 14 ? "минут" : last == 1 ? "минута" : last >= 2 && last <= 4 ? "минуты" : "минут";
+    return std::to_string(minutes) + " " + platform::Cp(word);
+}
 
 TExamRun::TExamRun(IExamClock& clock, IExamView& view) : Clock_(&clock), View_(view) {}
 
@@ -141,8 +149,7 @@ void TExamRun::NextTask() {
 void TExamRun::CountdownTick() {
     --Remaining_;
     if (Running_)
-        View_.ShowStatus(platform::Cp("Режим имитации ЕГЭ  ( осталось времени: ") + std::to_string(Remaining_) +
-                         platform::Cp(" минут )"));
+        View_.ShowStatus(platform::Cp("Режим имитации ЕГЭ  ( осталось времени: ") + MinutesText(Remaining_) + " )");
     if (Remaining_ > 0) return;
     End();
 }

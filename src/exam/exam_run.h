@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The minutes with the word in its Russian plural form: "1 минута",
+// "3 минуты", "5 минут", "21 минута", "12 минут".
+std::string MinutesText(int minutes);
+
 // What the run asks of the main window.
 class IExamView {
 public:

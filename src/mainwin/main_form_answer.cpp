@@ -117,7 +117,7 @@ void TMainForm::LoadProgress() {
     if (!SelectTeamForm) return;
     Progress = std::make_unique<TProgressStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
     const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
-    if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка !"));
+    if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка"));
 }
 
 // A failure is told once a run; the counts stay in memory.
@@ -126,7 +126,7 @@ void TMainForm::SaveProgress() {
     ProgressSaveFailed = true;
     ui::ShowMessage(this,
                     QString::fromUtf8("Не удалось записать прогресс в файл\n%1").arg(QDir::toNativeSeparators(Progress->ProgressPath())),
-                    QString::fromUtf8("Ошибка !"));
+                    QString::fromUtf8("Ошибка"));
 }
 
 void TMainForm::ShowGeneralError(const std::string& message) {

@@ -163,7 +163,7 @@ private slots:
         TShownResults shown;
         WatchResults(trainer, shown);
         StartExam(trainer);
-        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Режим имитации ЕГЭ  ( осталось времени: 1 минут )"));
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Режим имитации ЕГЭ  ( осталось времени: 1 минута )"));
         QComboBox* selector = trainer.Form.ExamSelector();
         QCOMPARE(selector->count(), 3);
         QCOMPARE(selector->itemText(2), QStringLiteral("B01"));

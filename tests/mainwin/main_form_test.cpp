@@ -915,6 +915,7 @@ private slots:
         QVERIFY(trainer.Form.isVisible());
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
         QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён")));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка"));
         const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QFile kept(folder + QLatin1Char('/') + aside[0]);
