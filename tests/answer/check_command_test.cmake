@@ -27,6 +27,16 @@ foreach(locale C.UTF-8 en_US.UTF-8 ru_RU.UTF-8)
 endforeach()
 unset(ENV{LC_ALL})
 
+# Without --edition the data tree's catalogue decides the subject, as in the trainer.
+file(MAKE_DIRECTORY ${WORK}/russian/Gra)
+file(COPY_FILE ${keys} ${WORK}/russian/Keys.txt)
+file(WRITE ${WORK}/russian/catalogue.txt "version: 180|Русский язык\n[training]\n1 A01 Слова\n  gra: Gra\\v.gra\n")
+run_tool(0 "" encipher --key ${keys} ${here}/values.gra ${WORK}/russian/Gra/v.gra)
+run_tool(0 "Задача решена неверно." check --data ${WORK}/russian "Gra\\v.gra" "0,6660")
+run_tool(0 "Задача решена верно" check --data ${WORK}/russian "Gra\\v.gra" "0 , 666")
+run_tool(0 "Задача решена неверно." check ${WORK}/russian/Gra/v.gra "0,6660")
+run_tool(0 "Задача решена верно" check --edition "Математика" --data ${WORK}/russian "Gra\\v.gra" "0,6660")
+
 # lint accepts a task that takes its own answer and reports one that does not.
 file(COPY_FILE ${keys} ${WORK}/tree/Keys.txt)
 # A folder reads as a file that cannot be opened.
