@@ -17,7 +17,9 @@ void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host) {
 }
 
 namespace {
-TFeedback FeedbackOf(TOutcome outcome) { return outcome == TOutcome::Unjudged ? TFeedback::Kept : TFeedback::Wrong; }
+TFeedback FeedbackOf(TOutcome outcome) {
+    return outcome == TOutcome::Right ? TFeedback::Right : outcome == TOutcome::Wrong ? TFeedback::Wrong : TFeedback::Kept;
+}
 } // namespace
 
 void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host) {
@@ -37,7 +39,7 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     // The exam keeps the verdict as it is given: its time may run out while
     // the pop-up shows.
     host.ExamVerdict(outcome == TOutcome::Unjudged ? EssayVerdictWord() : platform::Cp(right ? "верно" : "неверно"));
-    ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : FeedbackOf(outcome), host.HostWindow());
+    ShowFeedback(exam ? TFeedback::Accepted : FeedbackOf(outcome), host.HostWindow());
     panel.Clear();
     // After a wrong answer the solution; after an essay its plan and criteria.
     if (!right) host.ShowSolutionTab();
