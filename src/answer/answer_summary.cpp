@@ -8,19 +8,6 @@ namespace {
 
 const std::string kLineEnd = "\r\n";
 
-// Free text shown as plain text: the colour markers of the markup and a
-// formula's opening are taken out, so a typed "*" or "$<" shows nothing odd.
-std::string PlainText(std::string text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '*' || c == '#' || c == '$') continue;
-        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) plain += '\r';
-        plain += c;
-    }
-    return plain;
-}
-
 } // namespace
 
 std::string GivenAnswer(const TAnswerModel& model) {
@@ -28,7 +15,7 @@ std::string GivenAnswer(const TAnswerModel& model) {
     const auto& records = model.Answers().Answers;
     std::string given;
     if (model.Kind() == akUnchecked) {
-        for (const std::string& entry : input.Entries) given += PlainText(entry) + kLineEnd;
+        for (const std::string& entry : input.Entries) given += PlainAnswerText(entry) + kLineEnd;
         return given;
     }
     if (IsTypedKind(model.Kind())) return TypedAnswerLines(model);
@@ -49,10 +36,10 @@ std::string AnswerLine(const TAnswerModel& model) {
     std::vector<std::string> parts;
     const auto itemText = [&](std::size_t place) {
         const int item = model.ItemAt(place);
-        return item < 0 ? std::string("-") : PlainText(records[model.ItemRecord(item)].Text);
+        return item < 0 ? std::string("-") : PlainAnswerText(records[model.ItemRecord(item)].Text);
     };
     if (IsTypedKind(model.Kind()))
-        for (const std::string& entry : model.Input().Entries) parts.push_back(PlainText(entry));
+        for (const std::string& entry : model.Input().Entries) parts.push_back(PlainAnswerText(entry));
     else if (model.Kind() == akOrdering)
         for (std::size_t place = 0; place < model.PlaceCount(); ++place) parts.push_back(itemText(place));
     else if (model.Kind() == akMatching)
@@ -62,7 +49,7 @@ std::string AnswerLine(const TAnswerModel& model) {
                 if (model.ItemAt(place) >= 0) parts.push_back(itemText(place) + " - " + model.Categories()[column].Caption);
             }
     else {
-        const std::string given = PlainText(GivenAnswer(model));
+        const std::string given = PlainAnswerText(GivenAnswer(model));
         std::size_t start = 0;
         for (std::size_t end; (end = given.find(kLineEnd, start)) != std::string::npos; start = end + kLineEnd.size())
             parts.push_back(given.substr(start, end - start));
@@ -87,12 +74,16 @@ std::string ExpectedLine(const TAnswerModel& model) {
 // So after the answer a line of two markers alone (blank, it ends in navy)
 // lets the verdict open with one marker; with no answer shown the verdict
 // opens the text, on black, with two.
-std::string VerdictSummary(const TAnswerModel& model, bool right) {
+std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome) {
     const std::string given = GivenAnswer(model);
     std::string text;
     if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + "$$" + kLineEnd;
     const auto open = [&](char marker) { return std::string(given.empty() ? 2 : 1, marker); };
-    if (right) return text + open('*') + platform::Cp("Ответ верный.*");
+    if (outcome == TOutcome::Unjudged)
+        return text + open('*') + platform::Cp("Сочинение сохранено.*") + kLineEnd +
+               platform::Cp("Программа сочинения не проверяет: сравните своё с планом и критериями "
+                            "на вкладке «Решение».");
+    if (outcome == TOutcome::Right) return text + open('*') + platform::Cp("Ответ верный.*");
     return text + open('#') + platform::Cp("Ответ неверный.#") + kLineEnd +
            platform::Cp("Правильное решение — на вкладке «Решение».");
 }

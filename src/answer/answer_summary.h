@@ -1,12 +1,14 @@
 #pragma once
 #include "answer/answer_model.h"
+#include "answer/answer_verdict.h"
 
 #include <string>
 
 // What the answer tab keeps after a verdict, as markup: the learner's answer
 // and the verdict, and for a wrong answer where the solution is. Built from
-// the input before the panel is cleared.
-std::string VerdictSummary(const TAnswerModel& model, bool right);
+// the input before the panel is cleared. An essay is kept, not judged: the
+// summary says so and points to the plan and criteria.
+std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome);
 
 // The learner's answer as lines, as the answer tab shows it (empty for
 // ordering and matching).

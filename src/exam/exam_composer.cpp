@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -60,6 +61,12 @@ void TExamComposer::SetCount(std::size_t entry, int count) {
     if (entry < List_.size()) List_[entry].Count = count;
 }
 
+void TExamComposer::RemoveEntry(std::size_t entry) {
+    if (entry >= List_.size()) return;
+    List_.erase(List_.begin() + static_cast<std::ptrdiff_t>(entry));
+    for (std::size_t k = entry; k < List_.size(); ++k) List_[k].Number = static_cast<int>(k) + 1;
+}
+
 void TExamComposer::ComposeAll(TGrammatiksTeacher& into) {
     ClearList();
     for (std::size_t k = 0; k < Tree_.size(); ++k)
@@ -99,7 +106,7 @@ std::size_t TExamComposer::ChooseCandidate(int entry, const std::vector<TGenGraI
     const int count = static_cast<int>(candidates.size());
     std::vector<int>& uses = Uses_[static_cast<std::size_t>(entry)];
     const auto load = [&](int p) { return uses[static_cast<std::size_t>(p)] / Weight(entry, p); };
-    int least = 1000;
+    int least = std::numeric_limits<int>::max();
     for (int p = 0; p < count; ++p) least = std::min(least, load(p));
     int drawn = count > 0 ? platform::Random() % count : 0;
     while (count > 0 && load(drawn) > least) drawn = platform::Random() % count;

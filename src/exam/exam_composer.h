@@ -53,6 +53,8 @@ public:
     void AddEntry(const std::string& text, int node, int count = 1);
     void AddToCount(std::size_t entry, int delta);
     void SetCount(std::size_t entry, int count);
+    // The entry leaves the list; those after it move up a number.
+    void RemoveEntry(std::size_t entry);
     void ClearList() { List_.clear(); }
 
     // Every level-1 node once, generated into `into`; the list is empty again

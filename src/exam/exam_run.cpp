@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <cstdlib>
+
 namespace {
 
 const std::string& SolvedMark() {
@@ -10,6 +12,12 @@ const std::string& SolvedMark() {
 }
 
 } // namespace
+
+std::string MinutesText(int minutes) {
+    const int tens = std::abs(minutes) % 100, last = tens % 10;
+    const char* word = tens >= 11 && tens <= 14 ? "минут" : last == 1 ? "минута" : last >= 2 && last <= 4 ? "минуты" : "минут";
+    return std::to_string(minutes) + " " + platform::Cp(word);
+}
 
 TExamRun::TExamRun(IExamClock& clock, IExamView& view) : Clock_(&clock), View_(view) {}
 
@@ -26,9 +34,9 @@ bool TExamRun::Answered(int item) const {
            Items_[static_cast<std::size_t>(item)].find(SolvedMark()) != std::string::npos;
 }
 
-int TExamRun::MatchingTopic() const {
-    if (Current_ < 0 || Current_ >= static_cast<int>(Items_.size())) return -1;
-    const std::string code = Items_[static_cast<std::size_t>(Current_)].substr(0, 3);
+int TExamRun::MatchingTopicOf(int item) const {
+    if (item < 0 || item >= static_cast<int>(Items_.size())) return -1;
+    const std::string code = Items_[static_cast<std::size_t>(item)].substr(0, 3);
     for (std::size_t k = 0; k < Labels_.size(); ++k)
         if (Labels_[k].compare(0, 3, code) == 0) return static_cast<int>(k);
     return -1;
@@ -100,20 +108,30 @@ void TExamRun::TimeTickFired() {
 }
 
 void TExamRun::Verdict(const std::string& word) {
-    // The time may run out while the verdict window is open.
-    if (!Exam_ || Current_ < 0 || !InProgress()) return;
-    const int topic = MatchingTopic();
+    Record(word);
+    MoveOn();
+}
+
+void TExamRun::Record(const std::string& word) { RecordItem(Current_, word); }
+
+void TExamRun::RecordItem(int item, const std::string& word) {
+    if (!Exam_ || item < 0 || item >= static_cast<int>(Items_.size()) || !InProgress()) return;
+    const int topic = MatchingTopicOf(item);
     if (topic >= 0) {
         TStatStruct2& result = Results_[static_cast<std::size_t>(topic)];
         result.Verdict = word;
         // A later wrong verdict of the same topic takes the earlier points back.
         result.Points = word == RightVerdict() && Points_ ? Points_(topic) : 0;
     }
-    std::string& item = Items_[static_cast<std::size_t>(Current_)];
-    item = item.substr(0, 4) + " " + SolvedMark();
+    std::string& shown = Items_[static_cast<std::size_t>(item)];
+    shown = shown.substr(0, 4) + " " + SolvedMark();
     View_.UpdateSelector();
-    View_.EnableAnswering(false);
-    NextTask();
+    if (item == Current_) View_.EnableAnswering(false);
+}
+
+void TExamRun::MoveOn() {
+    // The time may run out while the verdict window is open.
+    if (Exam_ && InProgress() && Answered(Current_)) NextTask();
 }
 
 void TExamRun::NextTask() {
@@ -131,13 +149,13 @@ void TExamRun::NextTask() {
 void TExamRun::CountdownTick() {
     --Remaining_;
     if (Running_)
-        View_.ShowStatus(platform::Cp("Режим имитации ЕГЭ  ( осталось времени: ") + std::to_string(Remaining_) +
-                         platform::Cp(" минут )"));
+        View_.ShowStatus(platform::Cp("Режим имитации ЕГЭ  ( осталось времени: ") + MinutesText(Remaining_) + " )");
     if (Remaining_ > 0) return;
     End();
 }
 
 void TExamRun::End() {
+    if (Remaining_ == 0 && InProgress()) View_.HandInDrafts();
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
     View_.EnableAnswering(false);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The minutes with the word in its Russian plural form: "1 минута",
+// "3 минуты", "5 минут", "21 минута", "12 минут".
+std::string MinutesText(int minutes);
+
 // What the run asks of the main window.
 class IExamView {
 public:
@@ -23,6 +27,8 @@ public:
     virtual void UpdateSelector() = 0;
     // The exam has ended: the results window.
     virtual void ShowResults() = 0;
+    // The exam closes: the last moment to hand in what was written.
+    virtual void HandInDrafts() {}
 };
 
 // The exam run: the task selector, the countdown in minutes, the time per
@@ -47,9 +53,17 @@ public:
     void Select(int item);
     void Previous();
     void Next();
-    // The bookkeeping of a verdict ("верно" or "неверно") and the next task;
-    // ignored once the exam has ended.
+    // The bookkeeping of a verdict ("верно", "неверно" or "не проверено"),
+    // then the next task.
     void Verdict(const std::string& word);
+    // The bookkeeping alone, when the answer is given; ignored once the exam
+    // has ended.
+    void Record(const std::string& word);
+    // The next unanswered task after a recorded verdict; ignored once the
+    // exam has ended.
+    void MoveOn();
+    // The bookkeeping of a verdict for any item, as Record does for the current one.
+    void RecordItem(int item, const std::string& word);
     // Exam mode is left: both timers off and the selector closed.
     void Leave();
 
@@ -67,7 +81,8 @@ public:
     std::vector<TStatStruct2>& Results() { return Results_; }
     const std::vector<std::string>& Labels() const { return Labels_; }
     // The first topic whose label starts with the current item's code; -1 when none.
-    int MatchingTopic() const;
+    int MatchingTopic() const { return MatchingTopicOf(Current_); }
+    int MatchingTopicOf(int item) const;
 
 private:
     void ShowCurrent();

@@ -35,6 +35,7 @@ void TFormulaLayout::PrepareSettings() {
     s.LeftMargin = 5;
     s.FormulaSize = FormulaPoints;
     s.PenX = 5;
+    s.LineFull = false;
     s.AxisY = 0;
     s.LineHeight = s.LineWidthSum = s.LineAscent = 0;
     s.ContentBottom = s.ContentRight = 0;

@@ -33,6 +33,9 @@ struct GlobalStruct {
     int Transparent = 0;
     int Counter = 0;
     int PenX = 0;
+    // The last box gave up its trailing spaces to fit: the next one starts a
+    // new line, for on this one it would lose the space before it.
+    bool LineFull = false;
     int AxisY = 0;
     int LineHeight = 0;
     int LineWidthSum = 0;

@@ -73,7 +73,9 @@ void MeasureWrappedLine(const GlobalStruct& s, const TMyTree& tree, int from, in
 bool PlaceBox(GlobalStruct& s, TMyTree& tree, TCommonObject& box, TCommonObject& placed, TEndString*& lineBreak,
               bool mayBreak, int trail = 0) {
     int w = box.Width;
-    if (s.WrapWidth > 0 && s.PenX + w + trail >= s.WrapWidth && s.PenX > s.LeftMargin && mayBreak && s.LineEnd) {
+    const bool full = s.PenX + w + trail >= s.WrapWidth || s.LineFull;
+    s.LineFull = false;
+    if (s.WrapWidth > 0 && full && s.PenX > s.LeftMargin && mayBreak && s.LineEnd) {
         auto end = std::make_unique<TEndString>(placed.Canvas, placed.Size);
         TEndString* e = end.get();
         e->Width = s.WrapWidth;
@@ -143,6 +145,7 @@ void TEndString::Place(GlobalStruct& s, TMyTree& tree) {
     if (s.WrapWidth > 0 && s.LeftMargin + NextLineWidth >= s.WrapWidth)
         MeasureWrappedLine(s, tree, Index + 1, NextLineHeight, NextLineAscent);
     s.PenX = s.LeftMargin;
+    s.LineFull = false;
     if (s.Mode == lmPrinter) {
         s.AxisY = NextLineAscent;
         PageTop = s.PageY;
@@ -189,7 +192,7 @@ void TText::Place(GlobalStruct& s, TMyTree& tree) {
     bool splits = false;
     if (s.WrapWidth > 0 && s.PenX + Width >= s.WrapWidth) splits = SplitToFit(s, tree, glued || s.PenX <= s.LeftMargin);
     const bool mayBreak = !glued && (s.Mode != lmPrinter || splits || Width + s.LeftMargin < s.WrapWidth);
-    PlaceBox(s, tree, *this, *this, LineBreak, mayBreak);
+    if (PlaceBox(s, tree, *this, *this, LineBreak, mayBreak) && EndsLine) s.LineFull = true;
 }
 
 // A stretch too wide for the rest of its line keeps the words that fit (at
@@ -202,12 +205,17 @@ bool TText::SplitToFit(GlobalStruct& s, TMyTree& tree, bool keepFirstWord) {
     Canvas->SetFontName(FontName);
     Canvas->SetFontStyle(s.TextStyle);
     Canvas->SetFontSize(Size);
-    // What follows an overflowing stretch starts a new line: its trailing
-    // spaces would only widen the content.
+    // A stretch that fits without its trailing spaces ends its line: they
+    // would only widen the content. A stretch that is split keeps them, as
+    // its last words and what follows them share the next line.
     if (const std::size_t end = Text.find_last_not_of(' '); end != std::string::npos && end + 1 < Text.size()) {
-        Text.resize(end + 1);
-        Width = PiecesWidth(Text);
-        if (s.PenX + Width < s.WrapWidth) return true;
+        const std::string trimmed = Text.substr(0, end + 1);
+        if (s.PenX + PiecesWidth(trimmed) < s.WrapWidth) {
+            Text = trimmed;
+            Width = PiecesWidth(Text);
+            EndsLine = true;
+            return true;
+        }
     }
     std::size_t cut = std::string::npos;
     bool splittable = false;

@@ -33,6 +33,7 @@ public:
 
 private:
     bool Continues = false; // the words after a split of the stretch before
+    bool EndsLine = false;  // it fits only without its trailing spaces
     bool SplitToFit(GlobalStruct& settings, TMyTree& tree, bool keepFirstWord);
     int PiecesWidth(const std::string& text);
     // Walks the pieces of `text` from x: the stretches between colour

@@ -1,4 +1,5 @@
 #pragma once
+#include "answer/answer_model.h"
 #include "answer/qt/answer_check.h"
 #include "exam/exam_run.h"
 #include "exam/exam_task.h"
@@ -132,8 +133,8 @@ public:
     void ShowSolutionTab() override;
     void ExamVerdict(const std::string& verdictWord) override;
     void ShowGeneralError(const std::string& message) override;
-    void VerdictGiven(bool right, const std::string& summary) override;
-    void VerdictTaken(const TAnswerModel& model, bool right) override;
+    void VerdictGiven(TOutcome outcome, const std::string& summary) override;
+    void VerdictTaken(const TAnswerModel& model, TOutcome outcome) override;
 
     // The class, for tests; null until the deferred start-up.
     TClassroomLink* Classroom() const { return Classroom_.get(); }
@@ -151,6 +152,7 @@ public:
 
     // What the exam run asks of the window.
     void ShowExamTask(const TExamTask& task) override;
+    void HandInDrafts() override;
     void ShowAnswerText(const std::string& text) override;
     void ClearAnswers() override;
     void ShowStatement(const std::string& text) override;
@@ -210,6 +212,9 @@ private:
     void ShowExamControls(bool exam);
     bool HandleExamButtonEvent(QObject* watched, QEvent* event);
     bool ConfirmLeavingExam();
+    void KeepExamDraft();
+    // Clears the panel and disables answering once the solution is seen.
+    void CloseAnswering();
     std::vector<std::string> TopicLabels() const;
     std::vector<int> TopicPointsList();
 
@@ -276,6 +281,10 @@ private:
     TGrammatiksTeacher ExamList_;
     std::unique_ptr<TQtExamClock> ExamClock;
     TExamRun Exam_;
+    // What was typed and not yet sent, per exam item, and the item on show.
+    std::vector<TAnswerInput> ExamDrafts_;
+    int ShownExamItem_ = -1;
+    bool ExamClickedWithCtrl_ = false; // the last release on "Новый экзамен"
     std::unique_ptr<TProgressStore> Progress;
     bool ProgressSaveFailed = false;
     std::unique_ptr<TClassroomLink> Classroom_;

@@ -28,6 +28,16 @@ void TMainForm::DropAnswers() {
     EnableAnswering(false);
 }
 
+// The learner has seen the solution: an open task's answer tab says why it
+// takes no answer and how to go on; a kept verdict stays.
+void TMainForm::CloseAnswering() {
+    EnableAnswering(false);
+    if (AnswerPanel_->Kind() < 0) return;
+    AnswerPanel_->ShowText(platform::Cp("#Ответ на эту задачу больше не принимается:# решение уже открыто.\r\n"
+                                        "Новая задача той же темы — кнопка «Новая задача» (Ctrl+N), "
+                                        "другая тема — «Выбор темы» (Ctrl+T)."));
+}
+
 void TMainForm::FocusFirstAnswerEntry() { AnswerPanel_->FocusFirstEntry(); }
 
 void TMainForm::SetAnswerPanelTask() {
@@ -40,7 +50,9 @@ void TMainForm::OrderAnswerTabs() {
     // All controls, also those that become stops later (a slot that takes an
     // item); the toolkit orders only widgets that take the focus, so they
     // all take it while they are ordered.
-    const QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The category menu is a window of its own, outside the chain.
+    controls.removeIf([](const QWidget* control) { return control->isWindow(); });
     std::vector<Qt::FocusPolicy> policies;
     for (QWidget* control : controls) {
         policies.push_back(control->focusPolicy());
@@ -74,20 +86,23 @@ void TMainForm::ShowSolutionTab() {
 
 // The answer tab keeps the answer and its verdict, the status line the
 // score of the run, the progress files the verdict, and the focus goes on
-// to the next task. The exam keeps its verdicts to itself; it has moved on
-// to its next task, whose entry takes the keys.
-void TMainForm::VerdictGiven(bool right, const std::string& summary) {
+// to the next task; an essay counts in none of them. The exam keeps its
+// verdicts to itself; it moves on to its next task, whose entry takes the keys.
+void TMainForm::VerdictGiven(TOutcome outcome, const std::string& summary) {
     // The feedback window has closed; the keys come back here.
     activateWindow();
     if (ExamMode()) {
+        Exam_.MoveOn();
         FocusFirstAnswerEntry();
         return;
     }
     Toolbar->Button(2)->setFocus();
+    AnswerPanel_->ShowText(summary);
+    if (outcome == TOutcome::Unjudged) return;
+    const bool right = outcome == TOutcome::Right;
     ++RunAnswers;
     if (right) ++RunRight;
     StatusScore->setText(QString::fromUtf8("Верно: %1 из %2").arg(RunRight).arg(RunAnswers));
-    AnswerPanel_->ShowText(summary);
     if (Progress && TopicIndex_ >= 0 && TopicIndex_ < SelectTeamForm->TopicCount()) {
         Progress->CountVerdict(QDate::currentDate().toString(Qt::ISODate).toStdString(),
                                TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
@@ -119,7 +134,7 @@ void TMainForm::LoadProgress() {
     text += report.Rewritten ? QString::fromUtf8("Всё остальное прочитано и сохранено.")
                              : QString::fromUtf8("Не удалось записать прогресс в файл\n%1")
                                    .arg(QDir::toNativeSeparators(QFile::decodeName(Progress->ProgressPath().c_str())));
-    ui::ShowMessage(this, text, QString::fromUtf8("Ошибка !"));
+    ui::ShowMessage(this, text, QString::fromUtf8("Ошибка"));
 }
 
 // A failure is told once a run; the counts stay in memory.
@@ -129,7 +144,7 @@ void TMainForm::SaveProgress() {
     ui::ShowMessage(this,
                     QString::fromUtf8("Не удалось записать прогресс в файл\n%1")
                         .arg(QDir::toNativeSeparators(QFile::decodeName(Progress->ProgressPath().c_str()))),
-                    QString::fromUtf8("Ошибка !"));
+                    QString::fromUtf8("Ошибка"));
 }
 
 void TMainForm::ShowGeneralError(const std::string& message) {

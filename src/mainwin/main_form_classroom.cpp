@@ -28,8 +28,10 @@ void TMainForm::ConnectClassroom() {
                         QString::fromUtf8("Ошибка !"));
 }
 
-void TMainForm::VerdictTaken(const TAnswerModel& model, bool right) {
-    if (!Classroom_ || !Classroom_->Active()) return;
+void TMainForm::VerdictTaken(const TAnswerModel& model, TOutcome outcome) {
+    // An essay is judged by no one here, so it counts in no class results either.
+    if (!Classroom_ || !Classroom_->Active() || outcome == TOutcome::Unjudged) return;
+    const bool right = outcome == TOutcome::Right;
     // An answer given after the time ran out counts in no exam, so in no class either.
     if (ExamMode() && !Exam_.InProgress()) return;
     TClassVerdict verdict;

@@ -2,10 +2,11 @@
 // the exam start and the results.
 #include "mainwin/main_form.h"
 
+#include "answer/answer_kind.h"
 #include "answer/qt/centre.h"
-#include "classroom/qt/classroom_link.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
+#include "classroom/qt/classroom_link.h"
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
@@ -19,6 +20,8 @@
 #include "widgets/picture_button.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <utility>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,9 +64,10 @@ void TMainForm::BuildExamControls() {
     ShowExamControls(false);
 
     connect(Toolbar->Button(6), &TPictureButton::released, this, &TMainForm::EnterExamMode);
-    // Ctrl held or the right button: the exam is built by hand.
+    // Ctrl with a click or the right button: the exam is built by hand. Ctrl
+    // held for the button's keys (Ctrl+N) starts the standard exam.
     connect(Toolbar->ExamButton(1), &TPictureButton::released, this,
-            [this] { NewExam(QApplication::keyboardModifiers() & Qt::ControlModifier); });
+            [this] { NewExam(std::exchange(ExamClickedWithCtrl_, false)); });
     Toolbar->ExamButton(1)->installEventFilter(this);
     connect(Toolbar->ExamButton(2), &TPictureButton::released, this, &TMainForm::LeaveExamMode);
 }
@@ -71,6 +75,7 @@ void TMainForm::BuildExamControls() {
 bool TMainForm::HandleExamButtonEvent(QObject* watched, QEvent* event) {
     if (watched != Toolbar->ExamButton(1) || event->type() != QEvent::MouseButtonRelease) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
+    ExamClickedWithCtrl_ = mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier);
     if (mouse->button() != Qt::RightButton) return false;
     NewExam(true);
     return true;
@@ -153,7 +158,10 @@ void TMainForm::NewExam(bool byHand) {
     TaskGenerated_ = true;
     FormForPicture->hide();
     ExamId_ = NewVerdictId();
+    ExamDrafts_.assign(ExamList_.Tasks.size(), TAnswerInput{});
+    ShownExamItem_ = -1;
     Exam_.Start(ExamList_, ExamMinutes_);
+    FocusFirstAnswerEntry();
 }
 
 bool TMainForm::ConfirmLeavingExam() {
@@ -180,14 +188,38 @@ void TMainForm::LeaveExamMode() {
 }
 
 void TMainForm::ExamVerdict(const std::string& verdictWord) {
-    if (ExamMode()) Exam_.Verdict(verdictWord);
+    if (ExamMode()) Exam_.Record(verdictWord);
+}
+
+// Only typed entries are kept: options and items are shuffled anew.
+void TMainForm::KeepExamDraft() {
+    if (ShownExamItem_ < 0 || ShownExamItem_ >= static_cast<int>(ExamDrafts_.size())) return;
+    TAnswerInput& draft = ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)];
+    draft = IsTypedKind(AnswerPanel_->Kind()) && !Exam_.Answered(ShownExamItem_) ? AnswerPanel_->SaveInput() : TAnswerInput{};
+}
+
+// An essay written and not sent when the exam closes is handed in as one sent.
+void TMainForm::HandInDrafts() {
+    KeepExamDraft();
+    for (std::size_t item = 0; item < ExamDrafts_.size() && item < ExamList_.Tasks.size(); ++item) {
+        const auto& entries = ExamDrafts_[item].Entries;
+        const bool written = std::any_of(entries.begin(), entries.end(),
+                                         [](const std::string& e) { return e.find_first_not_of(" \r\n") != std::string::npos; });
+        if (ExamList_.Tasks[item].Kind == akUnchecked && written && !Exam_.Answered(static_cast<int>(item)))
+            Exam_.RecordItem(static_cast<int>(item), EssayVerdictWord());
+    }
 }
 
 void TMainForm::ShowExamTask(const TExamTask& task) {
     GrammarFile_ = task.Grammar;
     FormForPicture->hide();
     ShowStatement(task.Text);
+    KeepExamDraft();
+    ShownExamItem_ = Exam_.Current();
     AnswerPanel_->SetTask(task.Answers, task.Kind);
+    if (ShownExamItem_ >= 0 && ShownExamItem_ < static_cast<int>(ExamDrafts_.size()) &&
+        !ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)].Entries.empty())
+        AnswerPanel_->RestoreInput(ExamDrafts_[static_cast<std::size_t>(ShownExamItem_)]);
     OrderAnswerTabs();
     MoveSplitter(TaskView_->Top() + TaskView_->ContentHeight() + 25);
 }

@@ -79,9 +79,8 @@ void TMainForm::ShowTab() {
     const int tab = TabControl1->currentIndex();
     const bool answerTab = tab == 0;
     if (tab == 1) {
-        // The verdict a judged task left stays; an open task ends here.
-        if (AnswerPanel_->Kind() != ModeTextOnly) ClearAnswerPanel();
-        EnableAnswering(false);
+        // An open task ends here.
+        CloseAnswering();
     }
     ScrollBox1->setVisible(answerTab);
     FonPanel5->setVisible(answerTab);

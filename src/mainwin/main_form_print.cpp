@@ -80,10 +80,7 @@ void TMainForm::PrintViews() {
     }
     if (text.empty()) return;
     // A learner who has the solution on paper can no longer answer.
-    if (RunPrint(text, pdfFile) && parts.Solution) {
-        ClearAnswerPanel();
-        EnableAnswering(false);
-    }
+    if (RunPrint(text, pdfFile) && parts.Solution) CloseAnswering();
 }
 
 // The wait window shows and the main window is disabled while the pages go

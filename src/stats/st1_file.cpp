@@ -78,9 +78,15 @@ TStatFileContents DecodeStatFile(const std::string& bytes, std::string_view key)
     ForEachStatRow(CipherStatText(FromStoredForm(bytes), key), 4, [&](const std::vector<std::string>& f, bool last) {
         TStatRow row{f[0], f[1], 0, 0};
         if (!ReadStatNumber(f[2], row.Right) || !ReadStatNumber(f[3], row.Wrong)) throw TError(StatFormatMessage());
-        KeepStatRow(contents.Rows, contents.LastRow, row, last);
+        KeepStatRow(contents, row, last);
     });
     return contents;
+}
+
+std::string DroppedRowsMessage(std::size_t kept, std::size_t dropped) {
+    if (dropped == 0) return {};
+    return platform::Cp("В файле ") + std::to_string(kept + dropped) + platform::Cp(" строк, окно показывает первые ") +
+           std::to_string(kept) + ".";
 }
 
 bool SaveStatBytes(const std::string& hostPath, std::string_view bytes, std::string_view extension) {

@@ -26,13 +26,22 @@ bool ReadStatNumber(const std::string& field, std::int32_t& number);
 void ForEachStatRow(const std::string& text, std::size_t count,
                     const std::function<void(const std::vector<std::string>& fields, bool last)>& row);
 
-// Keeps the first 100 rows and the one the window is laid out with.
-template <class TRow>
-void KeepStatRow(std::vector<TRow>& rows, std::size_t& lastRow, const TRow& row, bool last) {
-    if (rows.size() >= kMaxStatRows) return;
-    rows.push_back(row);
-    if (last) lastRow = rows.size() - 1;
+// Keeps the first 100 rows and the one the window is laid out with; past
+// 100 the last kept row lays it out, and the others are counted.
+template <class TContents, class TRow>
+void KeepStatRow(TContents& contents, const TRow& row, bool last) {
+    if (contents.Rows.size() >= kMaxStatRows) {
+        ++contents.Dropped;
+        contents.LastRow = contents.Rows.size() - 1;
+        return;
+    }
+    contents.Rows.push_back(row);
+    if (last) contents.LastRow = contents.Rows.size() - 1;
 }
+
+// "В файле 105 строк, окно показывает первые 100." for contents with
+// dropped rows; empty otherwise.
+std::string DroppedRowsMessage(std::size_t kept, std::size_t dropped);
 
 // The whole file; a file that cannot be opened reads as empty, and so is malformed.
 std::string ReadStatFileBytes(const std::string& hostPath);
@@ -45,6 +54,7 @@ std::string EncodeStatFile(const std::vector<TStatRow>& rows, std::string_view k
 struct TStatFileContents {
     std::vector<TStatRow> Rows;  // at most 100
     std::size_t LastRow = 0;     // the row the window is laid out with
+    std::size_t Dropped = 0;     // rows past the first 100
 };
 
 // Throws TError "Неправильный формат файла статистики !" when a count is not

@@ -43,7 +43,7 @@ TExamFileContents DecodeExamFile(const std::string& bytes, std::string_view key)
     ForEachStatRow(CipherStatText(FromStoredForm(bytes), key), 5, [&](const std::vector<std::string>& f, bool last) {
         TExamRow row = ExamRowFromLabel(f[0] + " " + f[1], f[2], 0, 0);
         if (!ReadTime(f[3], row.Time) || !ReadStatNumber(f[4], row.Points)) throw TError(StatFormatMessage());
-        KeepStatRow(contents.Rows, contents.LastRow, row, last);
+        KeepStatRow(contents, row, last);
     });
     return contents;
 }

@@ -15,6 +15,7 @@ std::string EncodeExamFile(const std::vector<TExamRow>& rows, std::string_view k
 struct TExamFileContents {
     std::vector<TExamRow> Rows; // at most 100
     std::size_t LastRow = 0;
+    std::size_t Dropped = 0;    // rows past the first 100
 };
 
 // A time text in minutes reads back as minutes * 60 - 50 seconds, at least

@@ -30,10 +30,30 @@ TEST(AnswerVerdict, PreviewsEntriesThatLookLikeFormulas) {
     for (const auto& c : cases) EXPECT_EQ(NeedsPreview(Typed(c.entries)), c.preview) << c.entries[0];
 }
 
-TEST(AnswerVerdict, PreviewShowsEachPromptWithItsNormalisedEntry) {
-    const std::string text = PreviewText(Typed({"2 , 5", "PI"}));
-    EXPECT_EQ(text, Cp("*ВАШ ОТВЕТ:* ") + "\r\nx0= $<2.5>$\r\nx1= $<\xFC>$\r\n");
-    EXPECT_EQ(PlainPreviewText(text), Cp("*ВАШ ОТВЕТ:* ") + "\r\nx0= 2.5\r\nx1= \xFC\r\n");
+TEST(AnswerVerdict, PreviewShowsEachPromptWithItsEntryAsTyped) {
+    const std::string text = PreviewText(Typed({"2^3 / 4", "-0,5"}));
+    EXPECT_EQ(text, Cp("*ВАШ ОТВЕТ:* ") + "\r\nx0= $<2^3/4>$\r\nx1= -0,5\r\n");
+    EXPECT_EQ(PlainPreviewText(text), Cp("*ВАШ ОТВЕТ:* ") + "\r\nx0= 2^3/4\r\nx1= -0,5\r\n");
+}
+
+// Words are never formulas: their letters would be read as signs.
+TEST(AnswerVerdict, EchoesWordsAndNumbersAsTypedAndFormulasAsFormulas) {
+    const struct {
+        const char* entry;
+        const char* echo;
+    } cases[] = {
+        {"Суффиксальный", "Суффиксальный"},
+        {"суффиксальный жёлтый объявь", "суффиксальный жёлтый объявь"},
+        {"из-за-того", "из-за-того"},
+        {"-0,5", "-0,5"},
+        {"2 , 5", "2 , 5"},
+        {"025", "025"},
+        {"2 – x", "$<2-x>$"},
+        {"sqrt(2)", "$<sqrt(2)>$"},
+        {"*прав* $<x>$", "прав <x>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EchoedEntry(Cp(c.entry)), Cp(c.echo)) << c.entry;
+    EXPECT_EQ(EchoedEntry("-1,5*PI"), "$<-1,5*\xFC>$");
 }
 
 TEST(AnswerVerdict, ClassifiesOutcomesByTheirMessages) {

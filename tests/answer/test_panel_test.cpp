@@ -168,6 +168,24 @@ private slots:
         QCOMPARE(Target->Posted, 1);
     }
 
+    // Enter fills the fields in turn and answers from the last one.
+    void enterMovesThroughTheFields() {
+        Panel->SetTask(Records({{"x =", "1"}, {"y =", "2"}, {"z =", "3"}}), akValues);
+        Area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Area));
+        const auto& fields = Panel->EntryFields();
+        fields[0]->setFocus();
+        for (std::size_t i = 0; i < 2; ++i) {
+            QTest::keyClick(fields[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), fields[i + 1]);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 0);
+        QTest::keyClick(fields[2], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Target->Posted, 1);
+    }
+
     // The fields stand in one column, their text at the panel's size.
     void entryFieldsAtPanelSize_data() {
         QTest::addColumn<int>("size");
@@ -351,7 +369,7 @@ private slots:
             QLineEdit* field = Panel->EntryFields()[0];
             field->setText(typed);
             emit field->textEdited(typed); // as typed: Cyrillic cannot be key-clicked
-            Panel->ShowText(VerdictSummary(Panel->Model(), false));
+            Panel->ShowText(VerdictSummary(Panel->Model(), TOutcome::Wrong));
             return Panel->findChild<TPictureControl*>()->Picture().height();
         };
         QCOMPARE(keptHeight(QStringLiteral("слово(")), keptHeight(QStringLiteral("слово")));
@@ -373,18 +391,18 @@ private slots:
         for (bool right : {false, true}) {
             Panel->SetTask(Records({{"один", "1"}, {"два", "0"}}), akSingleChoice);
             Panel->OptionButtons()[0]->click();
-            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right ? TOutcome::Right : TOutcome::Wrong));
             QVERIFY2(shows(right ? blue : red), "options");
             Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
             QTest::keyClicks(Panel->EssayFields()[0], QStringLiteral("text"));
-            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right ? TOutcome::Right : TOutcome::Wrong));
             QVERIFY2(shows(right ? blue : red), "essay");
             Panel->SetTask(Records({{"1", "1"}, {"2", "2"}}), akOrdering);
-            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right ? TOutcome::Right : TOutcome::Wrong));
             QVERIFY2(shows(right ? blue : red), "ordering");
             Panel->SetTask(Records({{"$<x>$", "2"}}), akValues);
             Type(*Panel, {QStringLiteral("2")});
-            Panel->ShowText(VerdictSummary(Panel->Model(), right));
+            Panel->ShowText(VerdictSummary(Panel->Model(), right ? TOutcome::Right : TOutcome::Wrong));
             QVERIFY2(shows(right ? blue : red), "value");
         }
     }
@@ -469,6 +487,22 @@ private slots:
         QCOMPARE(Feedback.back(), TFeedback::Accepted);
         QCOMPARE(host.Counters()[1].Wrong, 1);
         QCOMPARE(host.ExamWords.back(), Cp("неверно"));
+    }
+
+    // An essay is not judged: kept, counted neither way, its plan and
+    // criteria shown; in the exam it earns no points.
+    void anEssayIsKeptNotJudged() {
+        TFakeHost host;
+        for (bool exam : {false, true}) {
+            host.Exam = exam;
+            Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+            QTest::keyClicks(Panel->EssayFields()[0], QStringLiteral("Two sentences. Or so."));
+            RunAnswerCheck(*Panel, host);
+            QCOMPARE(Feedback.back(), exam ? TFeedback::Accepted : TFeedback::Kept);
+            QCOMPARE(host.Counters()[1].Right + host.Counters()[1].Wrong, 0);
+            QCOMPARE(host.SolutionShown, exam ? 2 : 1);
+            QCOMPARE(host.ExamWords.back(), Cp("не проверено"));
+        }
     }
 
     void inputErrorKeepsTheEntries() {

@@ -88,6 +88,18 @@ TEST_F(ExamComposerTest, GrammarsRotateFromOneExamToTheNext) {
     for (int p = 0; p < 3; ++p) EXPECT_EQ(composer.Uses(0, p), 1);
 }
 
+// The rotation goes on past any count of uses: one grammar and three.
+TEST_F(ExamComposerTest, GrammarsRotatePastAThousandUses) {
+    TExamComposer composer = Fixed("math");
+    composer.AddEntry(composer.Tree()[1].Heading, 1, 1002);
+    composer.AddEntry(composer.Tree()[3].Heading, 3, 1002);
+    TGrammatiksTeacher exam;
+    composer.Generate(exam);
+    EXPECT_EQ(exam.Tasks.size(), 2004u);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(composer.Uses(0, p), 334);
+    EXPECT_EQ(composer.Uses(1, 0), 1002);
+}
+
 // Entry i reads the weights of training topic i + 1.
 TEST_F(ExamComposerTest, AHeavierGrammarComesAsOftenAsItWeighs) {
     TExamComposer composer = Fixed("math");

@@ -54,13 +54,13 @@ protected:
 
 TEST_F(ExamRunTest, TheCountdownShowsTheFullDurationFirstAndEndsAtZero) {
     Start({"A01", "A02"}, 3);
-    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 3 минут )");
+    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 3 минуты )");
     EXPECT_TRUE(View.Answering);
     EXPECT_FALSE(Run.UpEnabled());
     EXPECT_TRUE(Run.DownEnabled());
     Clock.Advance(2 * 60000);
     EXPECT_EQ(View.Results, 0);
-    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 1 минут )");
+    EXPECT_EQ(View.Statuses.back(), "Режим имитации ЕГЭ  ( осталось времени: 1 минута )");
     Clock.Advance(60000);
     EXPECT_EQ(View.Statuses.back(), " Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!");
     EXPECT_EQ(View.Results, 1);
@@ -182,3 +182,12 @@ TEST_F(ExamRunTest, ALeftExamCannotBeContinued) {
 }
 
 } // namespace
+
+TEST(MinutesText, TakesTheRussianPluralForm) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0 минут"},     {1, "1 минута"},     {2, "2 минуты"},     {4, "4 минуты"},   {5, "5 минут"},
+        {11, "11 минут"},   {12, "12 минут"},    {14, "14 минут"},    {21, "21 минута"}, {22, "22 минуты"},
+        {111, "111 минут"}, {181, "181 минута"}, {240, "240 минут"},
+    };
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(platform::ToUtf8(MinutesText(minutes)), text) << minutes;
+}

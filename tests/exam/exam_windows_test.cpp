@@ -79,6 +79,45 @@ private slots:
 
     // The learner picks entries with the mouse, so the keys reach the list
     // first: keypad "+" and "/" still change the counts, Enter still generates.
+    // Topics go onto the list and off it by keys alone.
+    void topicsAddedAndRemovedByKeys() {
+        TGenerationTasks window(nullptr);
+        TGrammatiksTeacher exam;
+        QTimer::singleShot(0, &window, [&] {
+            QTreeWidget* tree = window.ExamTree();
+            QTreeWidget* list = window.ExamList();
+            const auto pick = [tree, &window](const char* code) {
+                const QList<QTreeWidgetItem*> all = tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+                for (QTreeWidgetItem* item : all)
+                    if (item->data(0, Qt::UserRole).toInt() == NodeOf(window, code)) tree->setCurrentItem(item);
+            };
+            tree->setFocus();
+            pick("A02");
+            QTest::keyClick(tree, Qt::Key_Space);
+            pick("B01");
+            QTest::keyClick(tree, Qt::Key_Insert);
+            QTest::keyClick(tree, Qt::Key_Insert);
+            QCOMPARE(list->topLevelItemCount(), 2);
+            QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("2"));
+            QVERIFY(window.OKEnabled());
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(list->topLevelItemCount(), 1);
+            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("1"));
+            QVERIFY(list->topLevelItem(0)->text(1).contains(QStringLiteral("B01")));
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(list->topLevelItemCount(), 0);
+            QVERIFY(!window.OKEnabled());
+            pick("A02");
+            QTest::keyClick(tree, Qt::Key_Space);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QVERIFY(window.ComposeByHand(exam));
+        QCOMPARE(exam.Tasks.size(), std::size_t(1));
+        QCOMPARE(exam.Tasks[0].Code, std::string("A02"));
+    }
+
     void keysWorkWhileTheListHasTheFocus() {
         TGenerationTasks window(nullptr);
         TGrammatiksTeacher exam;

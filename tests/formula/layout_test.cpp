@@ -222,6 +222,11 @@ TEST(Layout, ScreenLinesBreakAtTheWrapWidthAfterSpacesAndBetweenFormulas) {
         // Punctuation after a formula stays with it.
         {"aa $<1111>$, cc", 60, {"aa @5,10", "$@5,34", ",@33,34", "cc@5,58"}},
         {"aaaa bbbb\r\ncc dd", 50, {"aaaa@5,10", "bbbb@5,34", "cc dd@5,58"}},
+        // The words carried to the next line keep the space before the formula after them.
+        {"aa $<1111>$, cc dd $<e>$", 60, {"aa @5,10", "$@5,34", ",@33,34", "cc dd @5,58", "$@47,58"}},
+        {"aaaa bbbb cc $<d>$", 80, {"aaaa bbbb@5,10", "cc @5,34", "$@26,34"}},
+        // A stretch that fits only without its trailing space ends its line.
+        {"aaaaaaaaa $<b>$", 72, {"aaaaaaaaa@5,10", "$@5,34"}},
     };
     for (const TCase& c : cases) {
         TWrapped t(c.Markup, c.WrapWidth);
@@ -235,6 +240,8 @@ TEST(Layout, AFormulaWiderThanTheScreenKeepsItsWidthForScrolling) {
     EXPECT_EQ(t.Layout.ContentWidth(), 5 + 20 * 7 + 5);
     EXPECT_TRUE(t.Layout.Wrapped());
     EXPECT_FALSE(TWrapped("a b", 50).Layout.Wrapped());
+    // So does a word: the view scrolls to its end.
+    EXPECT_EQ(TWrapped("a bbbbbbbbbbbbbbbbbbbb", 50).Layout.ContentWidth(), 5 + 20 * 7 + 5);
 }
 
 TEST(Layout, EachBrokenLineIsAsHighAsItsOwnBoxes) {

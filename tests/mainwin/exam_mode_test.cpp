@@ -1,5 +1,6 @@
 #include "trainer_fixture.h"
 
+#include "answer/answer_kind.h"
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/test_panel.h"
 #include "exam/qt/full_test_form.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QShortcut>
 #include <QProgressBar>
@@ -161,7 +163,7 @@ private slots:
         TShownResults shown;
         WatchResults(trainer, shown);
         StartExam(trainer);
-        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Режим имитации ЕГЭ  ( осталось времени: 1 минут )"));
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Режим имитации ЕГЭ  ( осталось времени: 1 минута )"));
         QComboBox* selector = trainer.Form.ExamSelector();
         QCOMPARE(selector->count(), 3);
         QCOMPARE(selector->itemText(2), QStringLiteral("B01"));
@@ -203,6 +205,56 @@ private slots:
         QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
         QCOMPARE(shown.Rows.size(), std::size_t(1)); // only what was answered in time
         QVERIFY(!Button(trainer, "ImageAnswer")->isEnabled());
+    }
+
+    // An answer in the last second counts, though the time runs out while
+    // its pop-up shows.
+    void anAnswerInTheLastSecondCounts() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        Clock.Advance(59300);
+        SetFeedbackSink([this](TFeedback kind) {
+            Feedback.push_back(kind);
+            Clock.Advance(1000);
+        });
+        AnswerShown(trainer, true);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(Feedback, std::vector<TFeedback>{TFeedback::Accepted});
+        QCOMPARE(shown.Rows.size(), std::size_t(1));
+        QCOMPARE(Utf(shown.Rows[0].Verdict), QString::fromUtf8("верно"));
+        QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+    }
+
+    // What was typed stays with its task while the exam runs; an essay
+    // written and not sent is handed in when the time runs out.
+    void unsentEntriesStayWithTheirTasks() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        TShownResults shown;
+        WatchResults(trainer, shown);
+        StartExam(trainer);
+        trainer.Form.ExamList().Tasks[2].Kind = akUnchecked;
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("12"));
+        trainer.Form.NextTaskButton()->click();
+        QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("7"));
+        trainer.Form.NextTaskButton()->click();
+        QTest::keyClicks(trainer.Form.AnswerPanel().EssayFields()[0], QStringLiteral("Two sentences. Or so."));
+        trainer.Form.PreviousTaskButton()->click();
+        QCOMPARE(trainer.Form.AnswerPanel().EntryFields()[0]->text(), QStringLiteral("7"));
+        trainer.Form.PreviousTaskButton()->click();
+        QCOMPARE(trainer.Form.AnswerPanel().EntryFields()[0]->text(), QStringLiteral("12"));
+        QCOMPARE(trainer.Form.AnswerPanel().Model().Input().Entries[0], std::string("12"));
+        trainer.Form.ExamSelector()->activated(2);
+        QCOMPARE(Utf(trainer.Form.AnswerPanel().Model().Input().Entries[0]), QStringLiteral("Two sentences. Or so."));
+        trainer.Form.ExamSelector()->activated(0);
+        Clock.Advance(60000);
+        QTRY_COMPARE(shown.Opened, 1);
+        QCOMPARE(shown.Rows.size(), std::size_t(1));
+        QCOMPARE(Utf(shown.Rows[0].Verdict), QString::fromUtf8("не проверено"));
+        QCOMPARE(shown.Rows[0].Points, 0);
     }
 
     void anAnsweredTaskIsNotAnsweredTwice() {
@@ -352,12 +404,41 @@ private slots:
         QVERIFY(trainer.Form.ExamRun().InProgress());
     }
 
+    // Ctrl+N starts the standard exam, as the button does; Ctrl with a click
+    // builds one by hand.
+    void ctrlNStartsTheStandardExam() {
+        TTrainer trainer;
+        EnterExam(trainer);
+        trainer.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer.Form));
+        QStringList opened;
+        const auto answerWindow = [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            opened << (window ? window->metaObject()->className() : "none");
+            if (window == trainer.Form.ExamStartWindow()) trainer.Form.ExamStartWindow()->PressOK();
+            else if (window) static_cast<QDialog*>(window)->reject();
+        };
+        QTimer::singleShot(0, &trainer.Form, answerWindow);
+        QTest::keyClick(&trainer.Form, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened[0], QStringLiteral("TFullTestForm"));
+        QCOMPARE(trainer.Form.ExamSelector()->count(), 3);
+        Answer = true;
+        Button(trainer, "ImageB2")->Click();
+        EnterExam(trainer);
+        QTimer::singleShot(0, &trainer.Form, answerWindow);
+        QTest::mouseClick(Button(trainer, "ImageB1"), Qt::LeftButton, Qt::ControlModifier);
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened[1], QStringLiteral("TGenerationTasks"));
+    }
+
     // After an answer the exam moves on, and the next task's entry takes the
     // keys, so the exam goes on by keyboard alone.
     void theNextTaskTakesTheKeys() {
         TTrainer trainer;
         EnterExam(trainer);
         StartExam(trainer);
+        QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);
         AnswerShown(trainer, true);
         QCOMPARE(trainer.Form.ExamRun().Current(), 1);
         QCOMPARE(trainer.Form.focusWidget(), trainer.Form.AnswerPanel().EntryFields()[0]);

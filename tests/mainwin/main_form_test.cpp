@@ -795,13 +795,73 @@ private slots:
         form.WaitForWorker();
         field = form.AnswerPanel().EntryFields()[0];
         QCOMPARE(form.focusWidget(), field);
-        QTest::keyClicks(field, QStringLiteral("-1"));
+        form.Engine().BuildAnswers(expected);
+        QTest::keyClicks(field, WrongValueFor(expected));
         QTest::keyClick(&form, Qt::Key_Return, Qt::ControlModifier); // "Принять ответ"
         QTRY_COMPARE(form.Counters()[topic].Wrong, 1);
         QCOMPARE(form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 1);
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StatusScore"))->text(), QString::fromUtf8("Верно: 1 из 2"));
         form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->setCurrentIndex(0);
         QVERIFY(Utf(form.AnswerPanel().Model().Text()).contains(QString::fromUtf8("«Решение»")));
+    }
+
+    // Keys pressed while the verdict shows are not lost: Ctrl+N right after
+    // an answer brings the next task.
+    void keysDuringTheVerdictAreKept() {
+        TTrainer trainer;
+        TMainForm& form = trainer.Form;
+        form.show();
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        TEngineAnswer expected;
+        form.Engine().BuildAnswers(expected);
+        QTest::keyClicks(form.AnswerPanel().EntryFields()[0], Utf(expected.Answers[0].Value));
+        bool pressed = false;
+        QTimer press;
+        connect(&press, &QTimer::timeout, &form, [&] {
+            QWidget* banner = QApplication::activeModalWidget();
+            if (pressed || !banner || banner->objectName() != QStringLiteral("FeedbackForm")) return;
+            pressed = true;
+            QTest::keyClick(banner, Qt::Key_N, Qt::ControlModifier);
+        });
+        press.start(5);
+        QTest::keyClick(form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
+        QTRY_COMPARE(form.Counters()[static_cast<std::size_t>(form.TopicIndex())].Right, 1);
+        QVERIFY(pressed);
+        QTRY_VERIFY(!form.AnswerPanel().EntryFields().empty());
+        form.WaitForWorker();
+        QVERIFY(form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+    }
+
+    // A matching task orders its controls without the category menu, a
+    // window of its own, which the toolkit refuses with a warning.
+    void matchingTaskTabOrderWarnsOfNothing() {
+        TTrainer trainer;
+        static int warnings = 0;
+        warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QStringLiteral("setTabOrder"))) ++warnings;
+        });
+        const bool chosen = trainer.ChooseTopic(QStringLiteral("D01"));
+        qInstallMessageHandler(previous);
+        QVERIFY(chosen);
+        QCOMPARE(trainer.Form.AnswerPanel().Kind(), 7);
+        QCOMPARE(warnings, 0);
+    }
+
+    // Once the solution is open, the answer tab says why it takes no answer
+    // and how to get a new task; a verdict it kept stays.
+    void openedSolutionClosesTheAnswerWithAWord() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        auto* tabs = trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1"));
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        const QString said = Utf(trainer.Form.AnswerPanel().Model().Text());
+        QVERIFY2(said.contains(QString::fromUtf8("больше не принимается")) && said.contains(QStringLiteral("Ctrl+N")),
+                 qPrintable(said));
+        QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+        tabs->setCurrentIndex(1);
+        QCOMPARE(Utf(trainer.Form.AnswerPanel().Model().Text()), said);
     }
 
     // A long statement scrolls under the answer tab; a bar's arrow moves a line.
@@ -844,7 +904,9 @@ private slots:
             TTrainer trainer;
             QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
             topic = static_cast<std::size_t>(trainer.Form.TopicIndex());
-            QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], QStringLiteral("-1"));
+            TEngineAnswer expected;
+            trainer.Form.Engine().BuildAnswers(expected);
+            QTest::keyClicks(trainer.Form.AnswerPanel().EntryFields()[0], WrongValueFor(expected));
             QTest::keyClick(trainer.Form.AnswerPanel().EntryFields()[0], Qt::Key_Return);
             QTRY_COMPARE(trainer.Form.Counters()[topic].Wrong, 1);
         }
@@ -901,6 +963,7 @@ private slots:
         QVERIFY(trainer.Form.isVisible());
         QVERIFY2(Messages.size() == 1, qPrintable(Shown()));
         QVERIFY(Messages[0].Text.startsWith(QString::fromUtf8("Файл прогресса повреждён: не прочитано строк: 1.")));
+        QCOMPARE(Messages[0].Caption, QStringLiteral("Ошибка"));
         const QStringList aside = QDir(folder).entryList({QStringLiteral("math-progress.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QFile kept(folder + QLatin1Char('/') + aside[0]);

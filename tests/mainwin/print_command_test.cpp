@@ -74,6 +74,7 @@ private slots:
         QVERIFY(!fake->Documents.empty());
         QCOMPARE(fake->DialogsShown, 1);
         QVERIFY(trainer.Form.AnswerPanel().EntryFields().empty());
+        QVERIFY(Utf(trainer.Form.AnswerPanel().Model().Text()).contains(QString::fromUtf8("больше не принимается")));
         QVERIFY(!trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
         QVERIFY(!trainer.Form.WaitPrintWindow().isVisible() && trainer.Form.isEnabled());
     }

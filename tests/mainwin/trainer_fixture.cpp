@@ -1,5 +1,8 @@
 #include "trainer_fixture.h"
 
+#include "answer/answer_kind.h"
+#include "answer/answer_model.h"
+#include "answer/answer_verdict.h"
 #include "mainwin/events.h"
 #include "widgets/message_box.h"
 #include "platform/files.h"
@@ -116,4 +119,14 @@ bool TTrainer::ChooseTopic(const QString& code) {
 void TTrainer::NewTask() {
     Form.NewTask();
     Form.WaitForWorker();
+}
+
+QString WrongValueFor(const TEngineAnswer& answers) {
+    TAnswerModel model;
+    model.SetTaskInOrder(answers, akValues);
+    for (const char* candidate : {"-1000", "1000", "0.125"}) {
+        model.SetEntry(0, candidate);
+        if (JudgeAnswer(model, true) == WrongVerdictMessage()) return QString::fromLatin1(candidate);
+    }
+    return {};
 }

@@ -72,6 +72,10 @@ struct TTrainer {
 // Copies the files below from into to, folders included.
 void CopyTree(const QString& from, const QString& to);
 
+// A value that the check of a mathematics task with these answers judges
+// wrong in its first field, whatever the seed made of the task.
+QString WrongValueFor(const TEngineAnswer& answers);
+
 // The core's CP1251 text as UTF-8 for comparisons.
 QString Utf(const std::string& cp1251);
 std::string Cp(const QString& text);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -76,14 +77,16 @@ private slots:
         TStatForm2 form(nullptr);
         std::vector<TStatStruct2> results = Answered();
         NextFile = QString::fromStdString((Dir / "exam.st2").string());
-        std::vector<TExamRow> shown;
+        std::vector<TExamRow> shown, afterSave;
         QTimer::singleShot(0, &form, [&] {
             shown = form.Rows();
             form.Save();
+            afterSave = form.Rows();
             form.accept();
         });
         form.ShowExam(results, Labels, Points, nullptr);
         QCOMPARE(Messages, std::vector<QString>{QString::fromUtf8("Статистика сохранена !")});
+        QCOMPARE(afterSave, shown); // what was saved stays on show
         QVERIFY(results[0].Verdict.empty() && results[2].Verdict.empty());
         QCOMPARE(results[0].Points, 0);
         QCOMPARE(results[2].Time, 250);
@@ -95,6 +98,27 @@ private slots:
         QCOMPARE(Utf(ExamTimeText(form.Rows()[1].Time)), QString::fromUtf8("05 мин."));
         QVERIFY(!form.SaveEnabled());
         QCOMPARE(form.TotalTexts()[2], QStringLiteral("1"));
+    }
+
+    // A file of more rows than the window holds: every row shown is laid
+    // out in its columns, and the learner is told what was left out.
+    void aFileOfMoreRowsThanTheWindowHolds() {
+        std::vector<TExamRow> rows;
+        for (int r = 0; r < 105; ++r)
+            rows.push_back({Cp("A01"), Cp("Тема ") + std::to_string(r), Cp(r % 2 ? "верно" : "неверно"), 40, 1});
+        const fs::path file = Dir / "many.st2";
+        QVERIFY(SaveExamFile(file.string(), rows, ReadExamKey()));
+        TStatForm2 form(nullptr);
+        NextFile = QString::fromStdString(file.string());
+        form.Open();
+        QCOMPARE(form.Rows().size(), std::size_t(100));
+        QCOMPARE(Messages, std::vector<QString>{QString::fromUtf8("В файле 105 строк, окно показывает первые 100.")});
+        QSet<int> columns;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8("верно") || label->text() == QString::fromUtf8("неверно"))
+                columns.insert(label->x());
+        QCOMPARE(columns.size(), 1);
+        QVERIFY(form.TotalsShown());
     }
 
     void closingWithoutSaveKeepsTheResults() {

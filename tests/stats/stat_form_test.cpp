@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -171,6 +172,31 @@ private slots:
         QCOMPARE(Messages[0].second, QString::fromUtf8("Ошибка !"));
         QVERIFY(Messages[0].icon == ui::TMessageIcon::Warning);
         QCOMPARE(counters[0].Right, 1);
+    }
+
+    // A file of more rows than the window holds: the rows shown are laid
+    // out in their columns, and the learner is told what was left out.
+    void aFileOfMoreRowsThanTheWindowHolds() {
+        std::vector<TStatRow> rows;
+        for (int r = 0; r < 105; ++r) rows.push_back({Cp("A01"), Cp("Тема ") + std::to_string(r), 7, 3});
+        const fs::path path = Dir / "many.st1";
+        QVERIFY(SaveStatFile(path.string(), rows, ReadStatKey()));
+        TStatForm form(nullptr);
+        NextFile = QString::fromStdString(path.string());
+        form.Open();
+        QCOMPARE(form.Rows().size(), std::size_t(100));
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].first, QString::fromUtf8("В файле 105 строк, окно показывает первые 100."));
+        QCOMPARE(Messages[0].second, QString::fromUtf8("Сообщение"));
+        QSet<int> columns;
+        int shown = 0;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("7")) {
+                columns.insert(label->x());
+                ++shown;
+            }
+        QCOMPARE(shown, 100);
+        QCOMPARE(columns.size(), 1);
     }
 
     void unwritableFileKeepsTheRows() {

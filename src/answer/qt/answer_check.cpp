@@ -16,6 +16,12 @@ void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host) {
     HandleAnswerOutcome(JudgeAnswer(model, IsMathematicsEdition(host.VersionText())), panel, host);
 }
 
+namespace {
+TFeedback FeedbackOf(TOutcome outcome) {
+    return outcome == TOutcome::Right ? TFeedback::Right : outcome == TOutcome::Wrong ? TFeedback::Wrong : TFeedback::Kept;
+}
+} // namespace
+
 void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host) {
     const TOutcome outcome = ClassifyOutcome(message);
     if (outcome == TOutcome::Other) {
@@ -29,13 +35,17 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     }
     const bool right = outcome == TOutcome::Right;
     const bool exam = host.ExamMode();
-    ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : TFeedback::Wrong, host.HostWindow());
-    const std::string summary = VerdictSummary(panel.Model(), right);
-    host.VerdictTaken(panel.Model(), right);
+    const std::string summary = VerdictSummary(panel.Model(), outcome);
+    host.VerdictTaken(panel.Model(), outcome);
+    // The exam keeps the verdict as it is given: its time may run out while
+    // the pop-up shows.
+    host.ExamVerdict(outcome == TOutcome::Unjudged ? EssayVerdictWord() : platform::Cp(right ? "верно" : "неверно"));
+    ShowFeedback(exam ? TFeedback::Accepted : FeedbackOf(outcome), host.HostWindow());
     panel.Clear();
+    // After a wrong answer the solution; after an essay its plan and criteria.
     if (!right) host.ShowSolutionTab();
-    if (!exam && host.TopicIndex() >= 0) host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);
+    if (!exam && host.TopicIndex() >= 0 && outcome != TOutcome::Unjudged)
+        host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);
     if (right) host.EnableAnswering(false);
-    host.ExamVerdict(platform::Cp(right ? "верно" : "неверно"));
-    host.VerdictGiven(right, summary);
+    host.VerdictGiven(outcome, summary);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "answer/answer_verdict.h"
+
 #include <string>
 
 class QWidget;
@@ -28,16 +30,17 @@ public:
     // Selects the tab "Решение" and runs the tab change (which clears the
     // panel and disables answering); no effect in the exam.
     virtual void ShowSolutionTab() = 0;
-    // The exam bookkeeping with "верно" or "неверно"; nothing outside the exam.
+    // The exam bookkeeping with "верно", "неверно" or, for an essay, "не
+    // проверено", before the pop-up; nothing outside the exam.
     virtual void ExamVerdict(const std::string& verdictWord) = 0;
     // Messages other than verdicts and input errors.
     virtual void ShowGeneralError(const std::string& message) = 0;
-    // Last step of a verdict, with the learner's answer and the verdict as
-    // markup (VerdictSummary) for the answer tab to keep.
-    virtual void VerdictGiven(bool /*right*/, const std::string& /*summary*/) {}
+    // Last step of a verdict, after its pop-up, with the learner's answer and
+    // the verdict as markup (VerdictSummary) for the answer tab to keep.
+    virtual void VerdictGiven(TOutcome /*outcome*/, const std::string& /*summary*/) {}
     // The verdict with the answer it judged, before the panel is cleared and
     // before the exam moves on (the class receives it).
-    virtual void VerdictTaken(const TAnswerModel& /*model*/, bool /*right*/) {}
+    virtual void VerdictTaken(const TAnswerModel& /*model*/, TOutcome /*outcome*/) {}
 };
 
 // The answer check on the current task: the main window runs it for the
@@ -46,10 +49,9 @@ public:
 // preview ends the check with nothing changed.
 void RunAnswerCheck(TTestPanel& panel, IAnswerHost& host);
 
-// The outcome handler: a verdict shows its feedback window, clears the
-// panel, counts it in training, disables answering (after a wrong training
-// answer by showing the solution), informs the exam and ends with
-// VerdictGiven; an input error
+// The outcome handler: a verdict informs the exam, shows its feedback
+// window, clears the panel, counts it in training (an essay not), disables answering (after a wrong training
+// answer or an essay by showing the solution) and ends with VerdictGiven; an input error
 // warns and keeps the entries; any other message goes to the general error
 // display.
 void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerHost& host);

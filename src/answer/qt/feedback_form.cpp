@@ -2,8 +2,11 @@
 
 #include "answer/qt/centre.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -24,6 +27,8 @@ TBanner BannerOf(TFeedback kind) {
     case TFeedback::Right: return {QColor(200, 245, 200), QColor(30, 150, 40), "Правильный ответ", ""};
     case TFeedback::Wrong: return {QColor(255, 225, 235), QColor(225, 90, 140), "Ответ неверен", ""};
     case TFeedback::Accepted: return {QColor(215, 230, 255), QColor(50, 100, 210), "Ответ принят", ""};
+    case TFeedback::Kept:
+        return {QColor(215, 230, 255), QColor(50, 100, 210), "Сочинение сохранено", "сравните его с планом и критериями"};
     case TFeedback::Warning:
         return {QColor(255, 230, 190), QColor(240, 130, 20), "ОШИБКА", "недопустимый знак в поле ввода"};
     }
@@ -68,6 +73,36 @@ void TFeedbackForm::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, 58, width(), 35), Qt::AlignCenter, QString::fromUtf8(banner.Line));
 }
 
+void TFeedbackForm::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) Keys_.push_back({event->keyCombination(), event->text()});
+}
+
+namespace {
+
+QShortcut* ShortcutOf(QWidget* window, const QKeySequence& keys) {
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        const QWidget* owner = qobject_cast<QWidget*>(shortcut->parent());
+        if (shortcut->isEnabled() && shortcut->key() == keys && owner && owner->isVisible() && owner->isEnabled())
+            return shortcut;
+    }
+    return nullptr;
+}
+
+void Replay(QWidget* window, const std::vector<TFeedbackForm::TKey>& keys) {
+    for (const TFeedbackForm::TKey& key : keys) {
+        if (QShortcut* shortcut = ShortcutOf(window, QKeySequence(key.Key))) {
+            emit shortcut->activated();
+            continue;
+        }
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window) continue;
+        QKeyEvent press(QEvent::KeyPress, key.Key.key(), key.Key.keyboardModifiers(), key.Text);
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+} // namespace
+
 void ShowFeedback(TFeedback kind, QWidget* host) {
     if (Sink()) {
         Sink()(kind);
@@ -76,6 +111,9 @@ void ShowFeedback(TFeedback kind, QWidget* host) {
     TFeedbackForm form(kind, host);
     CentreOn(&form, host);
     form.exec();
+    // After the rest of the verdict, which sets the focus anew.
+    if (host && !form.Keys().empty())
+        QTimer::singleShot(0, host->window(), [window = host->window(), keys = form.Keys()] { Replay(window, keys); });
 }
 
 void SetFeedbackSink(std::function<void(TFeedback)> sink) { Sink() = std::move(sink); }

@@ -241,13 +241,16 @@ void TTestPanel::BuildEntries() {
     }
 }
 
-// Enter in a value field submits.
+// Enter in a value field moves to the next field; in the last it submits.
 QWidget* TTestPanel::MakeEntryField(std::size_t i, const QFont& font) {
     auto* field = new QLineEdit(this);
     field->setFont(font);
     field->setStyleSheet("QLineEdit { color: black; }");
     connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) { Model_.SetEntry(i, TypedText(text)); });
-    connect(field, &QLineEdit::returnPressed, this, &TTestPanel::PostAnswerNow);
+    connect(field, &QLineEdit::returnPressed, this, [this, i] {
+        if (i + 1 < Entries_.size()) Entries_[i + 1]->setFocus(Qt::TabFocusReason);
+        else PostAnswerNow();
+    });
     Entries_.push_back(field);
     return field;
 }

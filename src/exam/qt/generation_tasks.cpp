@@ -7,6 +7,7 @@
 #include "widgets/pictures.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDragEnterEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -91,6 +92,8 @@ TGenerationTasks::TGenerationTasks(QWidget* parent) : QDialog(parent) {
     List_->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     Tree_->installEventFilter(this);
     List_->installEventFilter(this);
+    Tree_->setToolTip(QString::fromUtf8("Добавить тему в список: пробел, Insert или перетаскивание"));
+    List_->setToolTip(QString::fromUtf8("Убрать тему из списка: Delete"));
 
     OK_ = new TPictureButton(this, ui::DialogButtonPicture("OK"), ui::DialogButtonPicture("OK", false));
     OK_->setObjectName("ButtonOK");
@@ -197,9 +200,25 @@ void TGenerationTasks::ResetSelected() {
     }
 }
 
-bool TGenerationTasks::HandleKey(const QKeyEvent& event) {
+void TGenerationTasks::AddSelectedNodes() {
+    for (QTreeWidgetItem* item : Tree_->selectedItems()) DropNode(item->data(0, kNodeRole).toInt());
+}
+
+void TGenerationTasks::RemoveSelected() {
+    std::vector<int> entries;
+    for (QTreeWidgetItem* item : List_->selectedItems()) entries.push_back(List_->indexOfTopLevelItem(item));
+    std::sort(entries.rbegin(), entries.rend());
+    for (const int entry : entries) Composer_->RemoveEntry(static_cast<std::size_t>(entry));
+    ShowList();
+    OK_->setEnabled(!Composer_->List().empty());
+}
+
+bool TGenerationTasks::HandleKey(const QObject* watched, const QKeyEvent& event) {
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if (keypad && event.key() == Qt::Key_Plus) AddToSelected(1);
+    const int key = event.key();
+    if (watched == Tree_ && (key == Qt::Key_Space || key == Qt::Key_Insert)) AddSelectedNodes();
+    else if (watched == List_ && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) RemoveSelected();
+    else if (keypad && event.key() == Qt::Key_Plus) AddToSelected(1);
     else if (keypad && event.key() == Qt::Key_Slash) ResetSelected();
     else if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         if (OK_->isEnabled()) PressOK();
@@ -208,13 +227,13 @@ bool TGenerationTasks::HandleKey(const QKeyEvent& event) {
 }
 
 void TGenerationTasks::keyPressEvent(QKeyEvent* event) {
-    if (!HandleKey(*event)) QDialog::keyPressEvent(event);
+    if (!HandleKey(this, *event)) QDialog::keyPressEvent(event);
 }
 
 // The tree and the list would take "+" and "/" for a search by the typed text.
 bool TGenerationTasks::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Tree_ || watched == List_) && event->type() == QEvent::KeyPress)
-        return HandleKey(*static_cast<QKeyEvent*>(event));
+        return HandleKey(watched, *static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 

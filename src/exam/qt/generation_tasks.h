@@ -14,7 +14,8 @@ class TPictureButton;
 // The exam composition window: the exam tree, the exam list built from it
 // and the generation with its progress panel. The exam start composes the
 // whole exam through it without showing it; shown, it lets a learner build
-// an exam by hand (drag nodes onto the list, keypad "+" and "/" change the
+// an exam by hand (drag nodes onto the list, or Space or Insert in the tree;
+// Delete takes the selected entries off; keypad "+" and "/" change the
 // counts of the selected entries, Enter or "OK" generates it).
 class TGenerationTasks : public QDialog {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     void DropNode(int node);
     void AddToSelected(int delta);
     void ResetSelected();
+    void AddSelectedNodes();
+    void RemoveSelected();
     void PressOK();
 
     QTreeWidget* ExamTree() const { return Tree_; }
@@ -49,8 +52,9 @@ protected:
 private:
     void FillTree();
     void ShowList();
-    // Keypad "+" and "/", Enter; false for any other key.
-    bool HandleKey(const QKeyEvent& event);
+    // Keypad "+" and "/", Enter, and in the tree Space and Insert, in the
+    // list Delete; false for any other key.
+    bool HandleKey(const QObject* watched, const QKeyEvent& event);
     void ShowProgress(QWidget* host);
     void HideProgress();
     void Progress(int done, int total);

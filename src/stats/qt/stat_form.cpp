@@ -161,5 +161,6 @@ void TStatForm::Open() {
             const TStatRow& row = contents.Rows[r];
             AddRow(row.Code + " " + row.Name, row.Right, row.Wrong, r == contents.LastRow);
         }
+        return DroppedRowsMessage(contents.Rows.size(), contents.Dropped);
     });
 }

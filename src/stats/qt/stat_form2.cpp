@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/text.h"
+#include "stats/st1_file.h"
 #include "stats/st2_file.h"
 #include "stats/stat_rows.h"
 #include "widgets/picture_button.h"
@@ -179,8 +180,8 @@ void TStatForm2::LayOut(int lastTop, int lastHeight) {
 void TStatForm2::Save() {
     const QString name = AskStatFileName(this, true, "st2");
     if (name.isEmpty()) return;
+    // The saved results stay on show; the verdicts go when the window closes.
     if (!WriteStatFile(this, [&] { return SaveExamFile(name.toStdString(), Rows_, ReadExamKey()); })) return;
-    Reset();
     ReportStatSaved(this);
     Saved_ = true;
 }
@@ -194,5 +195,6 @@ void TStatForm2::Open() {
             const TExamRow& row = contents.Rows[r];
             AddRow(row.Code + " " + row.Name, row.Verdict, row.Time, row.Points, r == contents.LastRow);
         }
+        return DroppedRowsMessage(contents.Rows.size(), contents.Dropped);
     });
 }

@@ -121,7 +121,7 @@ bool WriteStatFile(QWidget* window, const std::function<bool()>& write) {
         ui::ShowMessage(window, QString::fromUtf8("Нет доступа для записи файла статистики !"),
                         QString::fromUtf8("Ошибка !"));
     } catch (const TError& error) {
-        ui::ShowMessageCp(window, error.Message(), platform::Cp("Ошибка !"));
+        ui::ShowMessageCp(window, error.Message(), platform::Cp("Ошибка"));
     }
     return false;
 }
@@ -131,10 +131,11 @@ void ReportStatSaved(QWidget* window) {
                     ui::TMessageIcon::Information);
 }
 
-void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<void()>& load) {
+void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<std::string()>& load) {
     reset();
     try {
-        load();
+        const std::string note = load();
+        if (!note.empty()) ui::ShowMessageCp(window, note, platform::Cp("Сообщение"), ui::TMessageIcon::Information);
     } catch (const TError& error) {
         reset();
         ui::ShowMessageCp(window, error.Message(), platform::Cp("Ошибка !"));

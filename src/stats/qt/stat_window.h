@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QDialog;
 class QLabel;
@@ -53,7 +54,8 @@ void ReportStatSaved(QWidget* window);
 
 // Open: reset, then load (which throws TError for a malformed file); a
 // failure resets the window again and shows its message.
-void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<void()>& load);
+// `load` returns a note for the learner (rows left out), empty for none.
+void OpenStatWindowFile(QWidget* window, const std::function<void()>& reset, const std::function<std::string()>& load);
 
 // "Открыть" at the box's left, "Сохранить" centred under the table,
 // "Закрыть" at the box's right, all at the given top.
