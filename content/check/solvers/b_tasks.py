@@ -216,6 +216,9 @@ def lateral(task):
         sides = 3 if "треугольной" in t else 4 if "четырёхугольной" in t else 6
         return [sides * n[0] * n[1]]
     if "апофема" in t:
+        # the apothem is the hypotenuse over half the base side: shorter, and no pyramid exists
+        if 2 * n[1] <= n[0]:
+            raise ValueError("no pyramid has base side %s and apothem %s" % (n[0], n[1]))
         return [2 * n[0] * n[1]]
     a, h = n[0], n[1]
     return [2 * a * sp.sqrt(h ** 2 + (a / 2) ** 2)]
