@@ -133,21 +133,15 @@ def extremum_study(task):
     return [kinds["max"] if "максимума." in t else kinds["min"]]
 
 
-def integer_count(task):
-    """Integers that satisfy the inequality, tried one by one where it is defined."""
-    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
-    f = real_function(lhs - rhs)
-    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
-    if hits and (hits[0] == -300 or hits[-1] == 300):
-        raise ValueError("the integer solutions do not end")
-    return [len(hits)]
-
-
 def integer_answer(task):
     """Count, sum or greatest of the integer solutions, tried one by one."""
-    lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[0], "у"))
-    f = real_function(lhs - rhs)
+    f = statement_formulas(task)[0]
+    sign = "у" if "у" in f else "т"
+    lhs, rhs = (mk.expr(p) for p in mk.split_relation(f, sign))
+    f = real_function(lhs - rhs if sign == "у" else rhs - lhs)
     hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
+    if not hits or hits[0] == -300 or hits[-1] == 300:
+        raise ValueError("the integer solutions do not end")
     t = task["statement"]
     if "сумму" in t:
         return [sum(hits)]
@@ -181,7 +175,7 @@ SOLVERS = {
     "C01/trig_equation": trig_equation,
     "C01/extremum_study": extremum_study,
     "C01/cos_equation": trig_equation,
-    "C03/log_sum": integer_count,
+    "C03/log_sum": integer_answer,
     "C03/exp_substitution": integer_answer,
     "C02/domain_poly": product_roots,
     "C02/fraction_trig": fraction_roots,
