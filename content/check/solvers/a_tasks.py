@@ -24,6 +24,12 @@ def value_of_statement(task):
     return by_value(task, sp.nsimplify(mk.expr(statement_formulas(task)[-1])))
 
 
+def decimal_value(task):
+    """A formula with decimal commas, read exactly (0,25 as 1/4)."""
+    f = re.sub(r"(\d+),(\d+)", lambda m: "(%s)" % sp.Rational(m.group(1) + "." + m.group(2)), statement_formulas(task)[-1])
+    return by_value(task, sp.nsimplify(mk.expr(f)))
+
+
 def graph_function(task):
     g = [f for f in statement_formulas(task) if f.startswith("Graphic(")][0]
     args = mk.split_args(g[len("Graphic("):-1])
@@ -226,7 +232,7 @@ def graph_monotonic(task):
 
 SOLVERS = {
     "A01/powers": powers,
-    "A01/ratvalue": value_of_statement,
+    "A01/ratvalue": decimal_value,
     "A01/rootform": powers,
     "A07/expineq_linear": numeric_inequality,
     "A08/log_both_sides": numeric_inequality,
