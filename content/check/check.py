@@ -80,6 +80,9 @@ def guess_limit(key):
 
 def guess_faults(key, tasks):
     """A typed answer right too often, or one copied from the statement, gives points without solving."""
+    picks = {sum(a["value"] == "1" for a in t["answers"]) for t in tasks if t["kind"] == 5}
+    if len(picks) == 1 and len(tasks) > 1:
+        return ["every task has exactly %d right options" % picks.pop()]
     typed = [t for t in tasks if t["kind"] in (0, 1, 2)]
     if not typed:
         return []
@@ -132,6 +135,8 @@ def faults_of(task, outcome):
             faults.append("duplicate options: %s" % texts)
         if kind == 4 and len(texts) != 4:
             faults.append("%d options instead of four" % len(texts))
+        if kind == 5 and len(texts) < 3:
+            faults.append("%d options to choose from" % len(texts))
         right = outcome
         if kind == 4 and sum(right) != 1:
             faults.append("%d right options among %s" % (sum(right), texts))
