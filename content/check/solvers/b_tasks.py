@@ -135,10 +135,10 @@ def right_triangle(task):
 def solids(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if t.startswith("Два измерения"):
+        return [sp.sqrt(n[2] ** 2 - n[0] ** 2 - n[1] ** 2)]
     if "параллелепипеда" in t:
         return [sp.sqrt(sum(k * k for k in n))]
-    if "конуса" in t and "объём" in t:
-        return [sp.Rational(1, 3) * n[0] ** 2 * n[1]]
     if "куба" in t:
         a = sp.Symbol("a", positive=True)
         return sp.solve(sp.Eq(6 * (a + 1) ** 2 - 6 * a ** 2, n[1]), a)
