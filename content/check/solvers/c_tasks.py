@@ -100,16 +100,6 @@ def integer_parameter(task, lhs):
 def parameter(task):
     f = [s for s in statement_formulas(task) if "=" in s]
     lhs = mk.expr(mk.split_relation(f[0], "=")[0])
-    if "ровно три" in task["statement"]:
-        # the count can change only at the values of the local extrema
-        f = real_function(lhs)
-        xs = [i / 100 for i in range(-4000, 4001)]
-        ys = [f(x) for x in xs]
-        crit = sorted({round(ys[i], 6) for i in range(1, len(ys) - 1)
-                       if (ys[i] - ys[i - 1]) * (ys[i + 1] - ys[i]) <= 0} | {0.0})
-        cands = crit + [(a + b) / 2 for a, b in zip(crit, crit[1:])] + [crit[0] - 1, crit[-1] + 1]
-        good = [a for a in cands if count_roots(lhs, a) == 3]
-        return [sp.nsimplify(good[0])] if len(good) == 1 else ["%d values" % len(good)]
     if "целое значение" in task["statement"]:
         return [integer_parameter(task, lhs)]
     # infinitely many solutions: the sum is constant on a segment
@@ -118,6 +108,21 @@ def parameter(task):
     vals = [round(fn(x), 9) for x in xs]
     best = max(set(vals), key=vals.count)
     return [sp.nsimplify(best)] if vals.count(best) > 10 else ["no segment"]
+
+
+def abs_parameter(task):
+    """Values of a by the number of roots of |f(x)| = a, tried over integers and between them."""
+    lhs = mk.expr(mk.split_relation([s for s in statement_formulas(task) if "=" in s][0], "=")[0])
+    t = task["statement"]
+    wanted = 3 if "ровно три" in t else 4 if "ровно четыре" in t else 2
+    halves = [k / 2 for k in range(-10, 201)]
+    good = [a for a in halves if count_roots(lhs, a) == wanted]
+    if wanted == 3:
+        return [sp.nsimplify(good[0])] if len(good) == 1 else ["%d values" % len(good)]
+    whole = [int(a) for a in good if a == int(a)]
+    if wanted == 4:
+        return [len(whole)]
+    return [min(a for a in whole if a > 0)]
 
 
 def extremum_study(task):
@@ -184,7 +189,7 @@ SOLVERS = {
     "C04/pyramid": pyramid,
     "C04/pyramid_angle": pyramid,
     "C04/cube": pyramid,
-    "C05/abs": parameter,
+    "C05/abs": abs_parameter,
     "C05/distance": parameter,
     "C05/quadratic": parameter,
 }
