@@ -219,14 +219,20 @@ def numeric_inequality(task):
 
 
 def graph_monotonic(task):
-    d = sp.diff(graph_function(task), X)
+    f = graph_function(task)
+    d = sp.diff(f, X)
     falling = "убывает" in task["statement"]
+    g = [s for s in statement_formulas(task) if s.startswith("Graphic(")][0]
+    low, high = (int(v) for v in mk.split_args(g[len("Graphic("):-1])[2:5:2])
     flags = []
     for o in option_formulas(task):
         iv = mk.interval(o[0])
         a, b = float(iv.start), float(iv.end)
         slopes = [float(d.subs(X, a + (b - a) * i / 200)) for i in range(1, 200)]
         flags.append(all(v < 0 for v in slopes) if falling else all(v > 0 for v in slopes))
+        values = [float(f.subs(X, a + (b - a) * i / 50)) for i in range(51)]
+        if flags[-1] and not all(low <= v <= high for v in values):
+            raise ValueError("the graph leaves the drawing over the right interval %s" % o[0])
     return flags
 
 
