@@ -35,7 +35,7 @@ def domain_trig(task):
     found += [r for r in roots_on(b, seg) if fa(r) is not None]
     found = sorted(found)
     distinct = [r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6]
-    return [len(distinct)]
+    return [len(distinct), sp.Integer(round(math.degrees(distinct[-1])))]
 
 
 def intervals(task):
