@@ -173,7 +173,7 @@ def fraction_roots(task):
     num, den = (mk.expr(p) for p in mk.split_relation(lhs, "/"))
     g = real_function(den)
     roots = [r for r in roots_on(num, mk.interval(fs[1])) if g(r) is not None and abs(g(r)) > 1e-9]
-    return [len(roots)]
+    return [len(roots), sp.Integer(round(math.degrees(roots[-1])))]
 
 
 SOLVERS = {
