@@ -156,14 +156,20 @@ def integer_answer(task):
 
 
 def product_roots(task):
-    """Roots of a product: one factor zero, the other defined."""
+    """Integer roots of a product, one factor zero and the other defined: their sum, product or greatest."""
     lhs = mk.split_relation(statement_formulas(task)[0], "=")[0]
     a, b = (mk.expr(f) for f in mk.split_args(lhs.replace(")*", "),", 1)))
     fa, fb = real_function(a), real_function(b)
     found = [r for r in real_roots(a, -60, 60, 24000) if fb(r) is not None]
     found += [r for r in real_roots(b, -60, 60, 24000) if fa(r) is not None]
     found.sort()
-    return [len([r for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6])]
+    roots = [sp.Integer(round(r)) for i, r in enumerate(found) if i == 0 or r - found[i - 1] > 1e-6]
+    t = task["statement"]
+    if "сумму" in t:
+        return [sum(roots)]
+    if "произведение" in t:
+        return [sp.prod(roots)]
+    return [max(roots)]
 
 
 def fraction_roots(task):
