@@ -139,19 +139,29 @@ def extremum_study(task):
 
 
 def integer_answer(task):
-    """Count, sum or greatest of the integer solutions, tried one by one."""
+    """Count, sum, greatest or least of the integer solutions, tried one by one."""
     f = statement_formulas(task)[0]
-    sign = "у" if "у" in f else "т"
+    sign = next(s for s in "утм<>б" if s in f)
     lhs, rhs = (mk.expr(p) for p in mk.split_relation(f, sign))
-    f = real_function(lhs - rhs if sign == "у" else rhs - lhs)
-    hits = [n for n in range(-300, 301) if f(n) is not None and f(n) <= 1e-9]
-    if not hits or hits[0] == -300 or hits[-1] == 300:
+    below = sign in "ум<"
+    g = real_function(lhs - rhs if below else rhs - lhs)
+
+    def holds(n):
+        try:
+            v = g(n)
+        except OverflowError:
+            return False
+        return v is not None and (v < -1e-9 if sign in "<>" else v <= 1e-9)
+    hits = [n for n in range(-100, 101) if holds(n)]
+    if not hits or hits[0] == -100 or hits[-1] == 100:
         raise ValueError("the integer solutions do not end")
     t = task["statement"]
     if "сумму" in t:
         return [sum(hits)]
     if "наибольшее" in t:
         return [max(hits)]
+    if "наименьшее" in t:
+        return [min(hits)]
     return [len(hits)]
 
 
