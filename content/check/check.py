@@ -68,8 +68,8 @@ STILL_GUESSABLE = {
     "B03/logeq_sum", "B04/parity", "B04/period_formula", "B05/extremum", "B05/maxvalue",
     "B06/trigroots", "B06/roots_sum", "B07/intervals_count", "B08/motion",
     "C01/extremum_study",
-    "C04/pyramid",
-    "C04/pyramid_angle", "C05/distance", "C05/quadratic",
+   
+    "C05/distance", "C05/quadratic",
 }
 
 

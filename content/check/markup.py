@@ -119,6 +119,8 @@ def numbers_in(text):
     """Every number of an answer line: the formulas' values and plain decimals."""
     vals = []
     for f in formulas(text):
+        if re.fullmatch(r"-?\d+,\d+", f.strip()):  # a decimal written with a comma
+            vals.append(sp.nsimplify(f.strip().replace(",", ".")))
         for piece in split_args(f.replace("|", ",")):
             try:
                 vals.append(sp.nsimplify(expr(split_relation(piece, "=")[-1])))

@@ -47,33 +47,48 @@ def intervals(task):
     return [len(ints), max(ints)]
 
 
-def pyramid(task):
-    """A regular quadrilateral pyramid SABCD or a cube, by coordinates."""
+def cube(task):
+    """Distances in a cube, by coordinates."""
     t = plain(task["statement"])
     num = lambda pattern: sp.Integer(re.search(pattern, t).group(1))
-    if "куба" in t:
-        if "середина ребра" in t:
-            a = num(r"равно (\d+)\.")
-            A, M = sp.Matrix([0, 0, 0]), sp.Matrix([a / 2, a, a])  # D=(0,a,0), C1=(a,a,a), D1=(0,a,a)
-            return [(M - A).dot(M - A)]
-        a = num(r"равно (\d+)\*Sqrt\(3\)") * sp.sqrt(3)
-        return [a * sp.sqrt(3)]
-    if "диагональ основания" in t:
-        half = num(r"диагональ основания равна (\d+)") / 2
-        if "равен 45°" in t:
-            return [half * sp.tan(sp.pi / 4)]
-        if "равен 60°" in t:
-            return [half / sp.cos(sp.pi / 3)]
-        if "высота равна" in t:
-            return [sp.Integer(round(math.degrees(math.atan(float(num(r"высота равна (\d+)") / half)))))]
-        return [sp.Integer(round(math.degrees(math.acos(float(half / num(r"боковое ребро равно (\d+)"))))))]
-    if "боковое ребро пирамиды" in t:
-        side = num(r"сторона основания равна (\d+)\*Sqrt\(2\)") * sp.sqrt(2)
-        h = num(r"высота равна (\d+)")
-        return [sp.sqrt(h ** 2 + (side * sp.sqrt(2) / 2) ** 2)]
-    edge, h = num(r"боковое ребро равно (\d+)"), num(r"высота равна (\d+)")
-    half = sp.sqrt(edge ** 2 - h ** 2)
-    return [(2 * half) ** 2 / 2]
+    if "середина ребра" in t:
+        a = num(r"равно (\d+)\.")
+        A, M = sp.Matrix([0, 0, 0]), sp.Matrix([a / 2, a, a])  # D=(0,a,0), C1=(a,a,a), D1=(0,a,a)
+        return [(M - A).dot(M - A)]
+    a = num(r"равно (\d+)\*Sqrt\(3\)") * sp.sqrt(3)
+    return [a * sp.sqrt(3)]
+
+
+def regular_pyramid(task):
+    """Distances, sections and angles of a regular quadrilateral pyramid, by coordinates."""
+    t = plain(task["statement"])
+    num = lambda pattern: (lambda m: sp.Integer(m.group(1)) if m else None)(re.search(pattern, t))
+    a, h = num(r"сторона основания равна (\d+)"), num(r"(?<!\()высота равна (\d+)")
+    l, b = num(r"апофема \(высота боковой грани\) равна (\d+)"), num(r"боковое ребро равно (\d+)")
+    if h is None:
+        h = sp.sqrt((l or 0) ** 2 - (a / 2) ** 2) if l else sp.sqrt(b ** 2 - a ** 2 / 2)
+    if a is None:
+        a = 2 * sp.sqrt(l ** 2 - h ** 2) if l else sp.sqrt(2 * (b ** 2 - h ** 2))
+    m = a / 2
+    A, B, C, D = (sp.Matrix(v) for v in ([-m, -m, 0], [m, -m, 0], [m, m, 0], [-m, m, 0]))
+    S, O = sp.Matrix([0, 0, h]), sp.zeros(3, 1)
+    normal = lambda P, Q: (P - S).cross(Q - S)
+    n1, n2, up = normal(B, C), normal(A, D), sp.Matrix([0, 0, 1])
+    cos = lambda u, v: sp.Abs(u.dot(v)) / (u.norm() * v.norm())
+    if "расстояние от центра" in t:
+        return [sp.nsimplify(sp.Abs(n1.dot(O - S)) / n1.norm())]
+    if "расстояние от вершины" in t:
+        return [sp.nsimplify(sp.Abs(n1.dot(A - S)) / n1.norm())]
+    if "площадь сечения" in t:
+        return [sp.nsimplify(((A + D) / 2 - S).cross((B + C) / 2 - S).norm() / 2)]
+    if "косинус угла между боковой гранью" in t:
+        return [sp.nsimplify(cos(n1, up))]
+    if "тангенс угла между боковой гранью" in t:
+        c = cos(n1, up)
+        return [sp.nsimplify(sp.sqrt(1 - c ** 2) / c)]
+    if "между плоскостями" in t:
+        return [sp.nsimplify(cos(n1, n2))]
+    return [sp.nsimplify(sp.Abs((A - S).dot(up)) / (A - S).norm())]
 
 
 def count_roots(e, a):
@@ -202,9 +217,9 @@ SOLVERS = {
     "C02/fraction_trig": fraction_roots,
     "C02/domain_trig": domain_trig,
     "C03/intervals": intervals,
-    "C04/pyramid": pyramid,
-    "C04/pyramid_angle": pyramid,
-    "C04/cube": pyramid,
+    "C04/pyramid": regular_pyramid,
+    "C04/pyramid_angle": regular_pyramid,
+    "C04/cube": cube,
     "C05/abs": abs_parameter,
     "C05/distance": parameter,
     "C05/quadratic": parameter,
