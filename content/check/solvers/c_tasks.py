@@ -59,6 +59,21 @@ def cube(task):
     return [a * sp.sqrt(3)]
 
 
+def modulus_sum(task):
+    """Values of a by the number of solutions of a sum of moduli = a, from the function's least value."""
+    t = task["statement"]
+    if "бесконечно" in t:
+        return parameter(task)
+    lhs = mk.expr(mk.split_relation([s for s in statement_formulas(task) if "=" in s][0], "=")[0])
+    fn = real_function(lhs)
+    least = min(fn(i / 100) for i in range(-4000, 4001))
+    if "ровно одно" in t:
+        return [sp.nsimplify(round(least, 6))] if count_roots(lhs, least + 0.5) == 2 else ["no single solution"]
+    if "ровно два" in t:
+        return [min(a for a in range(-5, 200) if a > least + 1e-9 and count_roots(lhs, a) == 2)]
+    return [max(a for a in range(-5, 200) if a < least - 1e-9 and count_roots(lhs, a) == 0)]
+
+
 def regular_pyramid(task):
     """Distances, sections and angles of a regular quadrilateral pyramid, by coordinates."""
     t = plain(task["statement"])
@@ -221,6 +236,6 @@ SOLVERS = {
     "C04/pyramid_angle": regular_pyramid,
     "C04/cube": cube,
     "C05/abs": abs_parameter,
-    "C05/distance": parameter,
+    "C05/distance": modulus_sum,
     "C05/quadratic": parameter,
 }
