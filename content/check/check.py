@@ -69,7 +69,7 @@ STILL_GUESSABLE = {
     "B06/trigroots", "B06/roots_sum", "B07/intervals_count", "B08/motion",
     "C01/extremum_study",
    
-    "C05/quadratic",
+   
 }
 
 

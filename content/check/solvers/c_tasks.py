@@ -74,6 +74,24 @@ def modulus_sum(task):
     return [max(a for a in range(-5, 200) if a < least - 1e-9 and count_roots(lhs, a) == 0)]
 
 
+def quadratic_parameter(task):
+    """Integer values of a by the signs of the roots of a quadratic in x, root by root."""
+    a = sp.Symbol("a")
+    f = [s for s in statement_formulas(task) if "=" in s][0].replace("ax", "a*x")
+    expr = mk.parse_expr(mk.to_python(mk.split_relation(f, "=")[0]), local_dict={"x": X, "a": a},
+                         transformations=mk.TRANSFORMS)
+    def roots(k):
+        p, q, r = (float(c) for c in sp.Poly(expr.subs(a, k), X).all_coeffs())
+        d = q * q - 4 * p * r
+        return sorted(((-q - math.sqrt(d)) / (2 * p), (-q + math.sqrt(d)) / (2 * p))) if d > 1e-9 else []
+    t = task["statement"]
+    if "разные знаки" in t:
+        return [max(k for k in range(-60, 61) if roots(k) and roots(k)[0] < 0 < roots(k)[1])]
+    if "отрицательных" in t:
+        return [sum(1 for k in range(-60, 61) if roots(k) and roots(k)[1] < 0)]
+    return [min(k for k in range(-60, 61) if roots(k) and roots(k)[0] > 0)]
+
+
 def regular_pyramid(task):
     """Distances, sections and angles of a regular quadrilateral pyramid, by coordinates."""
     t = plain(task["statement"])
@@ -110,28 +128,9 @@ def count_roots(e, a):
     return len(real_roots(e - a, -40, 40, steps=16000))
 
 
-def integer_parameter(task, lhs):
-    """The smallest a without real roots, or the largest with two, by trying integers."""
-    a = sp.Symbol("a")
-    expr = mk.parse_expr(mk.to_python(mk.split_relation(
-        [s for s in statement_formulas(task) if "=" in s][0], "=")[0]), local_dict={"x": X, "a": a},
-        transformations=mk.TRANSFORMS)
-    count = lambda k: len(real_roots(expr.subs(a, k), -60, 60, steps=12000))
-    # the number of roots falls as a grows: search the integer where it changes
-    lo, hi = -100, 100
-    wanted = 0 if "не имеет" in task["statement"] else 2
-    good = (lambda k: count(k) == 0) if wanted == 0 else (lambda k: count(k) < 2)
-    while hi - lo > 1:
-        mid = (lo + hi) // 2
-        lo, hi = (lo, mid) if good(mid) else (mid, hi)
-    return hi if wanted == 0 else lo
-
-
 def parameter(task):
     f = [s for s in statement_formulas(task) if "=" in s]
     lhs = mk.expr(mk.split_relation(f[0], "=")[0])
-    if "целое значение" in task["statement"]:
-        return [integer_parameter(task, lhs)]
     # infinitely many solutions: the sum is constant on a segment
     fn = real_function(lhs)
     xs = [i / 50 for i in range(-2000, 2001)]
@@ -237,5 +236,5 @@ SOLVERS = {
     "C04/cube": cube,
     "C05/abs": abs_parameter,
     "C05/distance": modulus_sum,
-    "C05/quadratic": parameter,
+    "C05/quadratic": quadratic_parameter,
 }
