@@ -206,7 +206,8 @@ def integer_solutions(task):
     fs = statement_formulas(task)
     from .a_tasks import solve_relation
     solution, seg = solve_relation(fs[0]), mk.interval(fs[1])
-    return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
+    hits = [n for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true]
+    return [sum(hits) if "сумму" in task["statement"] else len(hits)]
 
 
 def lateral(task):
