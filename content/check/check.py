@@ -66,7 +66,7 @@ def task_key(task):
 STILL_GUESSABLE = {
     "B01/value_log", "B02/roots_sum",
     "B03/logeq_sum", "B04/parity", "B04/period_formula", "B05/extremum", "B05/maxvalue",
-    "B06/trigroots", "B06/roots_sum", "B08/motion",
+    "B08/motion",
    
    
    

@@ -70,7 +70,7 @@ def trig_roots(task):
              if float(seg.start) - 1e-7 <= r <= float(seg.end) + 1e-7]
     if "Сколько корней" in task["statement"]:
         return [len(roots)]
-    return [sp.Integer(round(math.degrees(roots[0])))]
+    return [sp.Integer(round(math.degrees(roots[-1 if "наибольший" in task["statement"] else 0])))]
 
 
 def system(task):
