@@ -64,7 +64,7 @@ def task_key(task):
 # Grammars whose answers are still guessable, reported without failing until
 # their tables are rebuilt; one that passes must leave this list.
 STILL_GUESSABLE = {
-    "B01/value_log", "B02/roots_sum",
+    "B01/value_log",
     "B03/logeq_sum", "B04/parity", "B04/period_formula", "B05/maxvalue",
     "B08/motion",
    
@@ -186,6 +186,13 @@ def answer_shows(line, option):
     return False
 
 
+def notation_faults(task):
+    """Doubled signs a teacher never writes: x+-3, x--3."""
+    texts = [task["statement"], task["solution"]] + [a["text"] for a in task["answers"]]
+    found = {m.group() for t in texts for f in mk.formulas(t) for m in re.finditer(r".{0,8}(?:\+-|--|-\+).{0,4}", f)}
+    return ["doubled sign in %r" % sorted(found)[0]] if found else []
+
+
 def render_faults(tool, task):
     """Markup the formula view cannot lay out, in any text the learner sees."""
     faults = []
@@ -207,7 +214,7 @@ def check_one(job):
     key = family(path)
     try:
         outcome = SOLVERS[key](task)
-        faults = faults_of(task, outcome)
+        faults = faults_of(task, outcome) + notation_faults(task)
         if render:
             faults += render_faults(tool, task)
     except Exception as e:  # a solver that cannot read the task is a fault too
