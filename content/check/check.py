@@ -66,7 +66,7 @@ def task_key(task):
 STILL_GUESSABLE = {
     "B01/value_log",
     "B03/logeq_sum", "B04/parity", "B04/period_formula", "B05/maxvalue",
-    "B08/motion",
+   
    
    
    

@@ -103,8 +103,13 @@ def percent(task):
 def motion(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if t.startswith("Из двух городов") and "встретились через" in t:
+        return [n[0] / n[1] - n[2]]
     if t.startswith("Из двух городов"):
         return [n[0] / (n[1] + n[2])]
+    if t.startswith("Из посёлка"):
+        walker, delay, rider = n[0], n[1], n[2]
+        return [walker * delay / (rider - walker)]
     if t.startswith("Моторная лодка"):
         s, dt, u = n[0], n[1], n[2]
         v = sp.Symbol("v", positive=True)
