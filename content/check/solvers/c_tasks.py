@@ -67,11 +67,14 @@ def modulus_sum(task):
     lhs = mk.expr(mk.split_relation([s for s in statement_formulas(task) if "=" in s][0], "=")[0])
     fn = real_function(lhs)
     least = min(fn(i / 100) for i in range(-4000, 4001))
+    # a broken line falling to its least value and rising after it: two solutions above, none below
+    if count_roots(lhs, least + 0.5) != 2 or count_roots(lhs, least - 0.5) != 0:
+        return ["not a valley"]
     if "ровно одно" in t:
-        return [sp.nsimplify(round(least, 6))] if count_roots(lhs, least + 0.5) == 2 else ["no single solution"]
+        return [sp.nsimplify(round(least, 6))]
     if "ровно два" in t:
-        return [min(a for a in range(-5, 200) if a > least + 1e-9 and count_roots(lhs, a) == 2)]
-    return [max(a for a in range(-5, 200) if a < least - 1e-9 and count_roots(lhs, a) == 0)]
+        return [math.floor(least + 1e-9) + 1]
+    return [math.ceil(least - 1e-9) - 1]
 
 
 def quadratic_parameter(task):
@@ -80,8 +83,10 @@ def quadratic_parameter(task):
     f = [s for s in statement_formulas(task) if "=" in s][0].replace("ax", "a*x")
     expr = mk.parse_expr(mk.to_python(mk.split_relation(f, "=")[0]), local_dict={"x": X, "a": a},
                          transformations=mk.TRANSFORMS)
+    coefficients = [sp.lambdify(a, c) for c in sp.Poly(expr, X).all_coeffs()]
+
     def roots(k):
-        p, q, r = (float(c) for c in sp.Poly(expr.subs(a, k), X).all_coeffs())
+        p, q, r = (float(c(k)) for c in coefficients)
         d = q * q - 4 * p * r
         return sorted(((-q - math.sqrt(d)) / (2 * p), (-q + math.sqrt(d)) / (2 * p))) if d > 1e-9 else []
     t = task["statement"]
@@ -140,18 +145,26 @@ def parameter(task):
 
 
 def abs_parameter(task):
-    """Values of a by the number of roots of |f(x)| = a, tried over integers and between them."""
+    """Values of a by the number of roots of |f(x)| = a: the count changes only at the extreme values."""
     lhs = mk.expr(mk.split_relation([s for s in statement_formulas(task) if "=" in s][0], "=")[0])
     t = task["statement"]
     wanted = 3 if "ровно три" in t else 4 if "ровно четыре" in t else 2
-    halves = [k / 2 for k in range(-10, 201)]
-    good = [a for a in halves if count_roots(lhs, a) == wanted]
+    f = real_function(lhs)
+    ys = [f(i / 100) for i in range(-4000, 4001)]
+    crit = sorted({round(ys[i], 6) for i in range(1, len(ys) - 1) if (ys[i] - ys[i - 1]) * (ys[i + 1] - ys[i]) <= 0} | {0.0})
     if wanted == 3:
+        good = [c for c in crit if count_roots(lhs, c) == 3]
         return [sp.nsimplify(good[0])] if len(good) == 1 else ["%d values" % len(good)]
-    whole = [int(a) for a in good if a == int(a)]
+    # between neighbouring extreme values the count is constant: try one point inside each gap
+    gaps = list(zip(crit, crit[1:])) + [(crit[-1], crit[-1] + 1000)]
+    whole = set()
+    for lo, hi in gaps:
+        if count_roots(lhs, (lo + min(hi, lo + 1)) / 2) == wanted:
+            whole |= {k for k in range(math.floor(lo) + 1, math.ceil(min(hi, 300))) if lo < k < hi}
+    whole |= {int(c) for c in crit if c == int(c) and count_roots(lhs, c) == wanted}
     if wanted == 4:
         return [len(whole)]
-    return [min(a for a in whole if a > 0)]
+    return [min(k for k in whole if k > 0)]
 
 
 def extremum_study(task):
