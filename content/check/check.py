@@ -64,7 +64,7 @@ def task_key(task):
 # Grammars whose answers are still guessable, reported without failing until
 # their tables are rebuilt; one that passes must leave this list.
 STILL_GUESSABLE = {
-    "B01/value_log",
+
     "B04/parity", "B04/period_formula", "B05/maxvalue",
    
    
