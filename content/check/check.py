@@ -65,7 +65,7 @@ def task_key(task):
 # their tables are rebuilt; one that passes must leave this list.
 STILL_GUESSABLE = {
 
-    "B04/parity", "B04/period_formula",
+    "B04/period_formula",
    
    
    
