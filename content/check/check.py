@@ -61,18 +61,6 @@ def task_key(task):
     return "|".join(parts) + "=" + "|".join(sorted(a["text"] + a["value"] for a in task["answers"]))
 
 
-# Grammars whose answers are still guessable, reported without failing until
-# their tables are rebuilt; one that passes must leave this list.
-STILL_GUESSABLE = {
-
-    "B04/period_formula",
-   
-   
-   
-   
-}
-
-
 def guess_limit(key):
     """Share of tasks one typed answer may win: an exam C task is worth too much to allow more."""
     return 0.10 if key.startswith("C") else 0.15
@@ -249,12 +237,8 @@ def main():
             faulty.add(family(g))
             print("%s: %s" % (family(g), run))
             continue
-        key, guessable = family(g), guess_faults(family(g), run)
-        if key in STILL_GUESSABLE:
-            print("%s: still guessable: %s" % (key, "; ".join(guessable)) if guessable else
-                  "%s: no longer guessable; take it off the list" % key)
-            guessable = [] if guessable else ["listed as guessable but is not"]
-        for f in guessable:
+        key = family(g)
+        for f in guess_faults(key, run):
             bad += 1
             faulty.add(key)
             print("%s: %s" % (key, f))

@@ -294,8 +294,8 @@ def defined_by_formula(task):
     t = plain(task["statement"])
     if t.startswith("Периодическая"):
         period = int(re.search(r"периодом (\d+)", t).group(1))
-        k = int(re.search(r"Найдите f\((-?\d+)\)", t).group(1))
-        return [f.subs(X, k % period)]
+        wanted = re.search(r"Найдите (.*)\.$", t.strip()).group(1)
+        return [sum(f.subs(X, int(k) % period) for k in re.findall(r"f\((-?\d+)\)", wanted))]
     odd = t.startswith("Нечётная")
 
     def value(v):
