@@ -24,10 +24,28 @@ def value_of_statement(task):
     return by_value(task, sp.nsimplify(mk.expr(statement_formulas(task)[-1])))
 
 
+def exact_decimals(f):
+    """Decimal commas of a formula as exact fractions (0,25 as 1/4); a comma between the
+    arguments of a call such as SqrtPow(2,3) stays."""
+    def enclosing_call(at):
+        depth = 0
+        for i in range(at - 1, -1, -1):
+            depth += (f[i] == ")") - (f[i] == "(")
+            if depth < 0:
+                return re.search(r"[A-Za-z]*$", f[:i]).group()
+        return ""
+
+    def convert(m):
+        if enclosing_call(m.start()) not in ("", "Sqrt"):
+            return m.group()
+        return "(%s)" % sp.Rational(m.group(1) + "." + m.group(2))
+    return re.sub(r"(\d+),(\d+)", convert, f)
+
+
 def decimal_value(task):
-    """A formula with decimal commas, read exactly (0,25 as 1/4)."""
-    f = re.sub(r"(\d+),(\d+)", lambda m: "(%s)" % sp.Rational(m.group(1) + "." + m.group(2)), statement_formulas(task)[-1])
-    return by_value(task, sp.nsimplify(mk.expr(f)))
+    """Statement and options that may hold decimals written with a comma."""
+    right = sp.nsimplify(mk.expr(exact_decimals(statement_formulas(task)[-1])))
+    return by_value(task, right, read=lambda f: mk.expr(exact_decimals(mk.split_relation(f, "=")[-1])))
 
 
 def graph_function(task):
@@ -255,7 +273,7 @@ SOLVERS = {
     "A08/domain": domain,
     "A09/multiple_angle": trig_equation,
     "A10/antiderivative": antiderivative,
-    "A02/roots": value_of_statement,
+    "A02/roots": decimal_value,
     "A03/logpower": value_of_statement,
     "A03/logbase": value_of_statement,
     "A04/parabola": graph,
