@@ -48,15 +48,25 @@ def intervals(task):
 
 
 def cube(task):
-    """Distances in a cube, by coordinates."""
+    """Distances in the cube ABCDA1B1C1D1, by coordinates."""
     t = plain(task["statement"])
-    num = lambda pattern: sp.Integer(re.search(pattern, t).group(1))
-    if "середина ребра" in t:
-        a = num(r"равно (\d+)\.")
-        A, M = sp.Matrix([0, 0, 0]), sp.Matrix([a / 2, a, a])  # D=(0,a,0), C1=(a,a,a), D1=(0,a,a)
-        return [(M - A).dot(M - A)]
-    a = num(r"равно (\d+)\*Sqrt\(3\)") * sp.sqrt(3)
-    return [a * sp.sqrt(3)]
+    m = re.search(r"равно (\d*)\*?(Sqrt\((\d)\))?[.>$ ]", t)
+    a = sp.Integer(m.group(1) or 1) * (sp.sqrt(int(m.group(3))) if m.group(2) else 1)
+    P = lambda x, y, z: sp.Matrix([x, y, z]) * a
+    A, B, D, A1, C1, D1, B1 = P(0, 0, 0), P(1, 0, 0), P(0, 1, 0), P(0, 0, 1), P(1, 1, 1), P(0, 1, 1), P(1, 0, 1)
+    if "до плоскости" in t:
+        n = (B - A1).cross(D - A1)
+        point = C1 if "вершины C{{1}" in t else A
+        return [sp.nsimplify(sp.Abs(n.dot(point - A1)) / n.norm())]
+    if "между прямыми" in t:
+        u, v = A1 - A, D - B
+        n = u.cross(v)
+        return [sp.nsimplify(sp.Abs(n.dot(B - A)) / n.norm())]
+    if "отрезка MN" in t:
+        M, N = (A + B) / 2, (B1 + C1) / 2
+        return [sp.nsimplify((N - M).dot(N - M))]
+    M = (C1 + D1) / 2
+    return [sp.nsimplify((M - A).dot(M - A))]
 
 
 def modulus_sum(task):
