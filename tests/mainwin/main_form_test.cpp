@@ -778,7 +778,8 @@ private slots:
         form.WaitForWorker();
         field = form.AnswerPanel().EntryFields()[0];
         QCOMPARE(form.focusWidget(), field);
-        QTest::keyClicks(field, QStringLiteral("-1"));
+        // no value of the topic's grammars comes near it, so the answer is wrong whatever the task
+        QTest::keyClicks(field, QStringLiteral("987654"));
         QTest::keyClick(&form, Qt::Key_Return, Qt::ControlModifier); // "Принять ответ"
         QTRY_COMPARE(form.Counters()[topic].Wrong, 1);
         QCOMPARE(form.findChild<QTabBar*>(QStringLiteral("TabControl1"))->currentIndex(), 1);
