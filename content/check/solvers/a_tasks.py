@@ -1,4 +1,5 @@
 """Part A: single choice from four options."""
+import math
 import re
 
 import sympy as sp
@@ -154,14 +155,6 @@ def trig_equation(task):
     return flags
 
 
-def value_range(task):
-    f = mk.rhs(statement_formulas(task)[-1])
-    t = sp.Symbol("t")
-    g = f.subs({sp.sin(X): t, sp.cos(X): t})
-    lo, hi = sorted([g.subs(t, -1), g.subs(t, 1)])
-    return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
-
-
 def equation_root(task):
     from .numeric import exact, real_roots
     lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[-1], "="))
@@ -202,6 +195,15 @@ def function_range(task):
     f = mk.rhs(statement_formulas(task)[-1])
     r = sp.calculus.util.function_range(f.rewrite(sp.exp), X, sp.S.Reals)  # 5**x alone gives EmptySet
     return [mk.interval(o[0]) == r for o in option_formulas(task)]
+
+
+def periodic_range(task):
+    """The range of a function of sin x and cos x: its least and greatest value over one period."""
+    from .numeric import real_function
+    f = real_function(mk.rhs(statement_formulas(task)[-1]))
+    ys = [f(2 * math.pi * i / 24000) for i in range(24001)]
+    lo, hi = (sp.nsimplify(round(v, 9)) for v in (min(ys), max(ys)))
+    return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
 
 
 def numeric_inequality(task):
@@ -284,5 +286,5 @@ SOLVERS = {
     "A07/expineq": inequality,
     "A08/loginequality": inequality,
     "A09/trigeq": trig_equation,
-    "A10/range": value_range,
+    "A10/range": periodic_range,
 }
