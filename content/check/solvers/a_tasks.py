@@ -171,8 +171,13 @@ def domain(task):
 
 
 def antiderivative(task):
-    f = mk.rhs(statement_formulas(task)[-1])
-    return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 for o in option_formulas(task)]
+    fs = statement_formulas(task)
+    f = mk.rhs([s for s in fs if s.startswith("f(x)=")][0])
+    points = [mk.expr(s) for s in fs if s.startswith("RSkobki(")]
+
+    def through(F):
+        return not points or sp.simplify(F.subs(X, points[0][0]) - points[0][1]) == 0
+    return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 and through(mk.rhs(o[0])) for o in option_formulas(task)]
 
 
 def double_angle(task):
