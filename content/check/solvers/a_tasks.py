@@ -202,6 +202,16 @@ def function_range(task):
     return [mk.interval(o[0]) == r for o in option_formulas(task)]
 
 
+def reduction(task):
+    """A value of sine, cosine, tangent or cotangent in degrees or radians, or the sign of a product."""
+    f = re.sub(r"(\d+)°", r"(\1*pi/180)", statement_formulas(task)[-1])
+    if "знак" in task["statement"]:
+        v = float(mk.expr(f))
+        word = "положительно" if v > 1e-12 else "отрицательно" if v < -1e-12 else "равно нулю"
+        return [a["text"] == word for a in task["answers"]]
+    return by_value(task, sp.nsimplify(mk.expr(f)))
+
+
 def periodic_range(task):
     """The range of a function of sin x and cos x: its least and greatest value over one period."""
     from .numeric import real_function
@@ -271,7 +281,7 @@ SOLVERS = {
     "A02/cuberoot": value_of_statement,
     "A02/conjugate": value_of_statement,
     "A03/logsum": value_of_statement,
-    "A05/reduction": value_of_statement,
+    "A05/reduction": reduction,
     "A05/double_angle": double_angle,
     "A09/root_choice": root_choice,
     "A10/range_other": function_range,
