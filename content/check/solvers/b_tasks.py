@@ -11,7 +11,8 @@ from .numeric import exact, real_roots
 
 
 def value(task):
-    return [sp.nsimplify(mk.expr(statement_formulas(task)[-1]))]
+    from .a_tasks import exact_decimals
+    return [sp.nsimplify(mk.expr(exact_decimals(statement_formulas(task)[-1])))]
 
 
 def equation_roots(f, lo=-60, hi=60):
