@@ -154,6 +154,8 @@ def solids(task):
 def revolution(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if "общее основание и общую высоту" in t:
+        return [3 * n[0]]
     if "цилиндра" in t and "объём" in t:
         r, h = n[0], n[1]
         return [r * r * h]
@@ -173,6 +175,15 @@ def revolution(task):
     if "боковой поверхности конуса" in t:
         r, h = n[0], n[1]
         return [r * sp.sqrt(r * r + h * h)]
+    if "полной поверхности конуса" in t:
+        r, h = n[0], n[1]
+        return [r * sp.sqrt(r * r + h * h) + r * r]
+    if "Объём конуса" in t:
+        v, h = n[0], n[1]
+        return [sp.sqrt(3 * v / h)]
+    if "Образующая конуса" in t and "высота равна" in t:
+        l, h = n[0], n[1]
+        return [sp.Rational(1, 3) * (l * l - h * h) * h]
     if "Образующая конуса" in t:
         l, r = n[0], n[1]
         return [sp.Rational(1, 3) * r * r * sp.sqrt(l * l - r * r)]
