@@ -38,12 +38,61 @@ def family(path):
     return parts[-2] + "/" + os.path.splitext(parts[-1])[0]
 
 
-def generate(tool, path, seed):
-    out = subprocess.run([tool, "generate", "--json", "--source", "--seed", str(seed), path],
+def generate_run(tool, path, count):
+    """A training run of count tasks: one engine, so variant balancing spreads them over every table row."""
+    out = subprocess.run([tool, "generate", "--json", "--source", "--seed", "1", "--times", str(count), path],
                          capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
     if out.returncode != 0:
         raise RuntimeError(out.stderr.strip() or "generate failed")
-    return json.loads(out.stdout)
+    return [json.loads(line) for line in out.stdout.splitlines() if line.strip()]
+
+
+def generate_job(job):
+    try:
+        return generate_run(*job)
+    except Exception as e:
+        return str(e)
+
+
+def task_key(task):
+    """What makes two tasks the same mathematical task: their formulas, numbers and answer, not the wording."""
+    text = task["statement"]
+    parts = mk.formulas(text) + re.findall(r"\d+(?:,\d+)?", re.sub(r"\$<.*?>\$", " ", text, flags=re.S))
+    return "|".join(parts) + "=" + "|".join(sorted(a["text"] + a["value"] for a in task["answers"]))
+
+
+def guess_limit(key):
+    """Share of tasks one typed answer may win: an exam C task is worth too much to allow more."""
+    return 0.10 if key.startswith("C") else 0.15
+
+
+def guess_faults(key, tasks):
+    """A typed answer right too often, or one copied from the statement, gives points without solving."""
+    picks = {sum(a["value"] == "1" for a in t["answers"]) for t in tasks if t["kind"] == 5}
+    if len(picks) == 1 and len(tasks) > 1:
+        return ["every task has exactly %d right options" % picks.pop()]
+    typed = [t for t in tasks if t["kind"] in (0, 1, 2)]
+    if not typed:
+        return []
+    limit = guess_limit(key)
+    faults = []
+    keys = [" ".join(sorted(a["value"] for a in t["answers"])) for t in typed]
+    common = max(set(keys), key=keys.count)
+    if keys.count(common) > limit * len(typed):
+        faults.append("the answer %s is right in %d of %d tasks (limit %d %%)"
+                      % (common, keys.count(common), len(typed), round(limit * 100)))
+    shown = sum(1 for t in typed if stated_answer(t))
+    if shown > limit * len(typed):
+        faults.append("the answer stands in the statement in %d of %d tasks" % (shown, len(typed)))
+    return faults
+
+
+def stated_answer(task):
+    """Every answer value written as a number of its own in the statement."""
+    text = re.sub(r"\$<|>\$", " ", task["statement"])
+    found = set(re.findall(r"(?<![\w.,^/*(])-?\d+(?:[.,]\d+)?(?![\w.,^/*(])", text))
+    values = [a["value"].replace(".", ",") for a in task["answers"]]
+    return bool(values) and all(v in found or v.replace(",", ".") in found for v in values)
 
 
 def answer_line(task):
@@ -74,6 +123,8 @@ def faults_of(task, outcome):
             faults.append("duplicate options: %s" % texts)
         if kind == 4 and len(texts) != 4:
             faults.append("%d options instead of four" % len(texts))
+        if kind == 5 and len(texts) < 3:
+            faults.append("%d options to choose from" % len(texts))
         right = outcome
         if kind == 4 and sum(right) != 1:
             faults.append("%d right options among %s" % (sum(right), texts))
@@ -123,6 +174,13 @@ def answer_shows(line, option):
     return False
 
 
+def notation_faults(task):
+    """Doubled signs a teacher never writes: x+-3, x--3."""
+    texts = [task["statement"], task["solution"]] + [a["text"] for a in task["answers"]]
+    found = {m.group() for t in texts for f in mk.formulas(t) for m in re.finditer(r".{0,8}(?:\+-|--|-\+).{0,4}", f)}
+    return ["doubled sign in %r" % sorted(found)[0]] if found else []
+
+
 def render_faults(tool, task):
     """Markup the formula view cannot lay out, in any text the learner sees."""
     faults = []
@@ -140,23 +198,22 @@ def render_faults(tool, task):
 
 
 def check_one(job):
-    tool, path, seed, render = job
+    tool, path, seed, render, task = job
     key = family(path)
     try:
-        task = generate(tool, path, seed)
         outcome = SOLVERS[key](task)
-        faults = faults_of(task, outcome)
+        faults = faults_of(task, outcome) + notation_faults(task)
         if render:
             faults += render_faults(tool, task)
     except Exception as e:  # a solver that cannot read the task is a fault too
         return key, seed, ["%s: %s" % (type(e).__name__, e)], ""
-    return key, seed, faults, task["statement"] + "|" + "|".join(sorted(a["text"] for a in task["answers"]))
+    return key, seed, faults, task_key(task)
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--tool", default=os.path.join(os.environ.get("ORBELIN_BUILD_DIR", "build"), "bin", "orbelin-tool"))
-    ap.add_argument("--seeds", type=int, default=100)
+    ap.add_argument("--seeds", type=int, default=200, help="tasks of one training run per grammar")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--subject", default=os.path.join(HERE, "..", "math"))
     ap.add_argument("--render-seeds", type=int, default=5,
@@ -171,18 +228,31 @@ def main():
     if missing:
         print("no solver for: " + ", ".join(missing))
         return 1
-    jobs = [(args.tool, g, s, s <= args.render_seeds) for g in grammars for s in range(1, args.seeds + 1)]
-    bad, distinct, faulty = 0, {}, set()
+    bad, distinct, faulty, jobs = 0, {}, set(), []
+    with Pool(args.jobs) as pool:
+        runs = pool.map(generate_job, [(args.tool, g, args.seeds) for g in grammars])
+    for g, run in zip(grammars, runs):
+        if isinstance(run, str):
+            bad += 1
+            faulty.add(family(g))
+            print("%s: %s" % (family(g), run))
+            continue
+        key = family(g)
+        for f in guess_faults(key, run):
+            bad += 1
+            faulty.add(key)
+            print("%s: %s" % (key, f))
+        jobs += [(args.tool, g, s, s <= args.render_seeds, t) for s, t in enumerate(run, 1)]
     with Pool(args.jobs) as pool:
         for key, seed, faults, statement in pool.imap(check_one, jobs, chunksize=8):
             distinct.setdefault(key, set()).add(statement)
             for f in faults:
                 bad += 1
                 faulty.add(key)
-                print("%s seed %d: %s" % (key, seed, f))
+                print("%s task %d: %s" % (key, seed, f))
     if args.counts:
         for key in sorted(distinct):
-            print("%-22s %4d distinct tasks in %d seeds" % (key, len(distinct[key]), args.seeds))
+            print("%-22s %4d distinct tasks in %d" % (key, len(distinct[key]), args.seeds))
     print("check: %d grammars, %d tasks, %d faults" % (len(grammars), len(jobs), bad))
     if args.expect_faults:
         missed = sorted({family(g) for g in grammars} - faulty)

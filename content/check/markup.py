@@ -49,6 +49,8 @@ def _group(s, start):
 CALLS = {
     "log": lambda a: "log((%s),(%s))" % (a[1], a[0]),
     "Log": lambda a: "log((%s),(%s))" % (a[1], a[0]),
+    "lg": lambda a: "log((%s),10)" % a[0],
+    "ln": lambda a: "log(%s)" % a[0],
     "SqrtPow": lambda a: "real_root((%s),(%s))" % (a[0], a[1]),
     "Sqrt": lambda a: "sqrt(%s)" % a[0],
     "Abs": lambda a: "Abs(%s)" % a[0],
@@ -117,6 +119,8 @@ def numbers_in(text):
     """Every number of an answer line: the formulas' values and plain decimals."""
     vals = []
     for f in formulas(text):
+        if re.fullmatch(r"-?\d+,\d+", f.strip()):  # a decimal written with a comma
+            vals.append(sp.nsimplify(f.strip().replace(",", ".")))
         for piece in split_args(f.replace("|", ",")):
             try:
                 vals.append(sp.nsimplify(expr(split_relation(piece, "=")[-1])))

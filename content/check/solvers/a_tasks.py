@@ -1,4 +1,5 @@
 """Part A: single choice from four options."""
+import math
 import re
 
 import sympy as sp
@@ -22,6 +23,30 @@ def powers(task):
 
 def value_of_statement(task):
     return by_value(task, sp.nsimplify(mk.expr(statement_formulas(task)[-1])))
+
+
+def exact_decimals(f):
+    """Decimal commas of a formula as exact fractions (0,25 as 1/4); a comma between the
+    arguments of a call such as SqrtPow(2,3) stays."""
+    def enclosing_call(at):
+        depth = 0
+        for i in range(at - 1, -1, -1):
+            depth += (f[i] == ")") - (f[i] == "(")
+            if depth < 0:
+                return re.search(r"[A-Za-z]*$", f[:i]).group()
+        return ""
+
+    def convert(m):
+        if enclosing_call(m.start()) not in ("", "Sqrt"):
+            return m.group()
+        return "(%s)" % sp.Rational(m.group(1) + "." + m.group(2))
+    return re.sub(r"(\d+),(\d+)", convert, f)
+
+
+def decimal_value(task):
+    """Statement and options that may hold decimals written with a comma."""
+    right = sp.nsimplify(mk.expr(exact_decimals(statement_formulas(task)[-1])))
+    return by_value(task, right, read=lambda f: mk.expr(exact_decimals(mk.split_relation(f, "=")[-1])))
 
 
 def graph_function(task):
@@ -130,14 +155,6 @@ def trig_equation(task):
     return flags
 
 
-def value_range(task):
-    f = mk.rhs(statement_formulas(task)[-1])
-    t = sp.Symbol("t")
-    g = f.subs({sp.sin(X): t, sp.cos(X): t})
-    lo, hi = sorted([g.subs(t, -1), g.subs(t, 1)])
-    return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
-
-
 def equation_root(task):
     from .numeric import exact, real_roots
     lhs, rhs = (mk.expr(p) for p in mk.split_relation(statement_formulas(task)[-1], "="))
@@ -154,8 +171,13 @@ def domain(task):
 
 
 def antiderivative(task):
-    f = mk.rhs(statement_formulas(task)[-1])
-    return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 for o in option_formulas(task)]
+    fs = statement_formulas(task)
+    f = mk.rhs([s for s in fs if s.startswith("f(x)=")][0])
+    points = [mk.expr(s) for s in fs if s.startswith("RSkobki(")]
+
+    def through(F):
+        return not points or sp.simplify(F.subs(X, points[0][0]) - points[0][1]) == 0
+    return [sp.simplify(sp.diff(mk.rhs(o[0]), X) - f) == 0 and through(mk.rhs(o[0])) for o in option_formulas(task)]
 
 
 def double_angle(task):
@@ -178,6 +200,25 @@ def function_range(task):
     f = mk.rhs(statement_formulas(task)[-1])
     r = sp.calculus.util.function_range(f.rewrite(sp.exp), X, sp.S.Reals)  # 5**x alone gives EmptySet
     return [mk.interval(o[0]) == r for o in option_formulas(task)]
+
+
+def reduction(task):
+    """A value of sine, cosine, tangent or cotangent in degrees or radians, or the sign of a product."""
+    f = re.sub(r"(\d+)°", r"(\1*pi/180)", statement_formulas(task)[-1])
+    if "знак" in task["statement"]:
+        v = float(mk.expr(f))
+        word = "положительно" if v > 1e-12 else "отрицательно" if v < -1e-12 else "равно нулю"
+        return [a["text"] == word for a in task["answers"]]
+    return by_value(task, sp.nsimplify(mk.expr(f)))
+
+
+def periodic_range(task):
+    """The range of a function of sin x and cos x: its least and greatest value over one period."""
+    from .numeric import real_function
+    f = real_function(mk.rhs(statement_formulas(task)[-1]))
+    ys = [f(2 * math.pi * i / 24000) for i in range(24001)]
+    lo, hi = (sp.nsimplify(round(v, 9)) for v in (min(ys), max(ys)))
+    return [mk.interval(o[0]) == sp.Interval(lo, hi) for o in option_formulas(task)]
 
 
 def numeric_inequality(task):
@@ -213,20 +254,26 @@ def numeric_inequality(task):
 
 
 def graph_monotonic(task):
-    d = sp.diff(graph_function(task), X)
+    f = graph_function(task)
+    d = sp.diff(f, X)
     falling = "убывает" in task["statement"]
+    g = [s for s in statement_formulas(task) if s.startswith("Graphic(")][0]
+    low, high = (int(v) for v in mk.split_args(g[len("Graphic("):-1])[2:5:2])
     flags = []
     for o in option_formulas(task):
         iv = mk.interval(o[0])
         a, b = float(iv.start), float(iv.end)
         slopes = [float(d.subs(X, a + (b - a) * i / 200)) for i in range(1, 200)]
         flags.append(all(v < 0 for v in slopes) if falling else all(v > 0 for v in slopes))
+        values = [float(f.subs(X, a + (b - a) * i / 50)) for i in range(51)]
+        if flags[-1] and not all(low <= v <= high for v in values):
+            raise ValueError("the graph leaves the drawing over the right interval %s" % o[0])
     return flags
 
 
 SOLVERS = {
     "A01/powers": powers,
-    "A01/ratvalue": value_of_statement,
+    "A01/ratvalue": decimal_value,
     "A01/rootform": powers,
     "A07/expineq_linear": numeric_inequality,
     "A08/log_both_sides": numeric_inequality,
@@ -234,7 +281,7 @@ SOLVERS = {
     "A02/cuberoot": value_of_statement,
     "A02/conjugate": value_of_statement,
     "A03/logsum": value_of_statement,
-    "A05/reduction": value_of_statement,
+    "A05/reduction": reduction,
     "A05/double_angle": double_angle,
     "A09/root_choice": root_choice,
     "A10/range_other": function_range,
@@ -243,7 +290,7 @@ SOLVERS = {
     "A08/domain": domain,
     "A09/multiple_angle": trig_equation,
     "A10/antiderivative": antiderivative,
-    "A02/roots": value_of_statement,
+    "A02/roots": decimal_value,
     "A03/logpower": value_of_statement,
     "A03/logbase": value_of_statement,
     "A04/parabola": graph,
@@ -254,5 +301,5 @@ SOLVERS = {
     "A07/expineq": inequality,
     "A08/loginequality": inequality,
     "A09/trigeq": trig_equation,
-    "A10/range": value_range,
+    "A10/range": periodic_range,
 }

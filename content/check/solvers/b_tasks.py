@@ -11,7 +11,8 @@ from .numeric import exact, real_roots
 
 
 def value(task):
-    return [sp.nsimplify(mk.expr(statement_formulas(task)[-1]))]
+    from .a_tasks import exact_decimals
+    return [sp.nsimplify(mk.expr(exact_decimals(statement_formulas(task)[-1])))]
 
 
 def equation_roots(f, lo=-60, hi=60):
@@ -70,7 +71,7 @@ def trig_roots(task):
              if float(seg.start) - 1e-7 <= r <= float(seg.end) + 1e-7]
     if "Сколько корней" in task["statement"]:
         return [len(roots)]
-    return [sp.Integer(round(math.degrees(roots[0])))]
+    return [sp.Integer(round(math.degrees(roots[-1 if "наибольший" in task["statement"] else 0])))]
 
 
 def system(task):
@@ -103,8 +104,13 @@ def percent(task):
 def motion(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if t.startswith("Из двух городов") and "встретились через" in t:
+        return [n[0] / n[1] - n[2]]
     if t.startswith("Из двух городов"):
         return [n[0] / (n[1] + n[2])]
+    if t.startswith("Из посёлка"):
+        walker, delay, rider = n[0], n[1], n[2]
+        return [walker * delay / (rider - walker)]
     if t.startswith("Моторная лодка"):
         s, dt, u = n[0], n[1], n[2]
         v = sp.Symbol("v", positive=True)
@@ -135,10 +141,10 @@ def right_triangle(task):
 def solids(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if t.startswith("Два измерения"):
+        return [sp.sqrt(n[2] ** 2 - n[0] ** 2 - n[1] ** 2)]
     if "параллелепипеда" in t:
         return [sp.sqrt(sum(k * k for k in n))]
-    if "конуса" in t and "объём" in t:
-        return [sp.Rational(1, 3) * n[0] ** 2 * n[1]]
     if "куба" in t:
         a = sp.Symbol("a", positive=True)
         return sp.solve(sp.Eq(6 * (a + 1) ** 2 - 6 * a ** 2, n[1]), a)
@@ -148,6 +154,8 @@ def solids(task):
 def revolution(task):
     t = plain(task["statement"])
     n = numbers(t)
+    if "общее основание и общую высоту" in t:
+        return [3 * n[0]]
     if "цилиндра" in t and "объём" in t:
         r, h = n[0], n[1]
         return [r * r * h]
@@ -167,6 +175,15 @@ def revolution(task):
     if "боковой поверхности конуса" in t:
         r, h = n[0], n[1]
         return [r * sp.sqrt(r * r + h * h)]
+    if "полной поверхности конуса" in t:
+        r, h = n[0], n[1]
+        return [r * sp.sqrt(r * r + h * h) + r * r]
+    if "Объём конуса" in t:
+        v, h = n[0], n[1]
+        return [sp.sqrt(3 * v / h)]
+    if "Образующая конуса" in t and "высота равна" in t:
+        l, h = n[0], n[1]
+        return [sp.Rational(1, 3) * (l * l - h * h) * h]
     if "Образующая конуса" in t:
         l, r = n[0], n[1]
         return [sp.Rational(1, 3) * r * r * sp.sqrt(l * l - r * r)]
@@ -206,7 +223,8 @@ def integer_solutions(task):
     fs = statement_formulas(task)
     from .a_tasks import solve_relation
     solution, seg = solve_relation(fs[0]), mk.interval(fs[1])
-    return [sum(1 for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true)]
+    hits = [n for n in range(int(seg.start), int(seg.end) + 1) if solution.contains(n) == sp.true]
+    return [sum(hits) if "сумму" in task["statement"] else len(hits)]
 
 
 def lateral(task):
@@ -216,6 +234,9 @@ def lateral(task):
         sides = 3 if "треугольной" in t else 4 if "четырёхугольной" in t else 6
         return [sides * n[0] * n[1]]
     if "апофема" in t:
+        # the apothem is the hypotenuse over half the base side: shorter, and no pyramid exists
+        if 2 * n[1] <= n[0]:
+            raise ValueError("no pyramid has base side %s and apothem %s" % (n[0], n[1]))
         return [2 * n[0] * n[1]]
     a, h = n[0], n[1]
     return [2 * a * sp.sqrt(h ** 2 + (a / 2) ** 2)]
@@ -285,8 +306,8 @@ def defined_by_formula(task):
     t = plain(task["statement"])
     if t.startswith("Периодическая"):
         period = int(re.search(r"периодом (\d+)", t).group(1))
-        k = int(re.search(r"Найдите f\((-?\d+)\)", t).group(1))
-        return [f.subs(X, k % period)]
+        wanted = re.search(r"Найдите (.*)\.$", t.strip()).group(1)
+        return [sum(f.subs(X, int(k) % period) for k in re.findall(r"f\((-?\d+)\)", wanted))]
     odd = t.startswith("Нечётная")
 
     def value(v):
