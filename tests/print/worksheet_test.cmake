@@ -103,7 +103,7 @@ run_tool(0 "" worksheet --seed 3 --variants 3 --exam --solutions --data ${DATA}/
 pdf_text(${WORK}/russian.pdf russian)
 split_key("${russian}" "Русский язык. Тренажёр ЕГЭ" sheets key)
 count_matches("${sheets}" "Прочитайте текст и выполните задания A28–C1" calls)
-string(REGEX MATCHALL "\n *\\(1\\) [^\n]*" openings "${sheets}")
+string(REGEX MATCHALL "[\n${page_break}] *\\(1\\) [^\n]*" openings "${sheets}")
 list(LENGTH openings texts)
 list(REMOVE_DUPLICATES openings)
 list(LENGTH openings distinct)
