@@ -7,6 +7,7 @@
 #include "stats/topic_counters.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ public:
     TSelectPartForPrintForm& PrintPartForm() { return *SelectPartForPrintForm; }
     TWaitPrint& WaitPrintWindow() { return *WaitPrint; }
     TFormForPicture& PictureWindow() { return *FormForPicture; }
+    // Called at the end of each stage of a new task (generated, statement
+    // laid out, answer panel built), for the benchmark that times them.
+    std::function<void(const char* stage)> TaskStageReached;
 
     // The printers behind the print command (tests give a fake); the queue
     // watch starts over with them.
@@ -184,6 +188,7 @@ private:
     void StopWorker();
     void WorkerFinished();
     void SetNewTaskEnabled(bool on);
+    void MarkTaskStage(const char* stage);
     void BuildPrinting();
     void StartPrinterWatch();
     bool RunPrint(const std::string& text, const QString& pdfFile);

@@ -60,6 +60,7 @@ void TMainForm::NewTask() {
     try {
         Engine_.Generate(GrammarFile_);
         Engine_.BuildAnswers(Answers);
+        MarkTaskStage("generated");
     } catch (const TError& error) {
         DropAnswers();
         if (error.Message() == kOpenFailed)
@@ -70,11 +71,17 @@ void TMainForm::NewTask() {
     }
     SetNewTaskEnabled(true);
     ShowTask();
+    MarkTaskStage("statement");
     EnableAnswering(Engine_.PanelKind != 4);
     SetAnswerPanelTask();
+    MarkTaskStage("panel");
     TabControl1->setCurrentIndex(0);
     ShowTab();
     FitSplitterToTask();
+}
+
+void TMainForm::MarkTaskStage(const char* stage) {
+    if (TaskStageReached) TaskStageReached(stage);
 }
 
 // The statement area takes the statement's height, within the splitter's range.
