@@ -30,7 +30,7 @@ struct TPaintCounter : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &Window && event->type() == QEvent::Paint) {
             ++Paints;
-            if (static_cast<QPaintEvent*>(event)->region().contains(Window.rect())) ++FullPaints;
+            if (QRegion(Window.rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty()) ++FullPaints;
         }
         return false;
     }

@@ -54,7 +54,6 @@ void TMainForm::NewTask() {
     HelpFile_ = choice.HelpName;
     LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));
     TopicIndex_ = choice.Topic;
-    repaint();
     // The answer set is built with the task, so a task that fails in either
     // leaves no answer of an earlier task to give for this topic.
     try {

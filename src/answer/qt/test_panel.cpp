@@ -134,7 +134,11 @@ void TTestPanel::RestoreInput(const TAnswerInput& input) {
     ShowInput();
 }
 
+// Built hidden and shown once, so the window takes the new controls in
+// one paint instead of one per control.
 void TTestPanel::Build() {
+    const bool shown = !isHidden();
+    hide();
     const int kind = Model_.Kind();
     if (kind == ModeTextOnly) BuildTextOnly();
     if (IsTypedKind(kind)) BuildEntries();
@@ -153,6 +157,7 @@ void TTestPanel::Build() {
     for (QWidget* control : Controls_) control->show();
     ShowInput();
     FitToControls();
+    setVisible(shown);
 }
 
 void TTestPanel::DestroyControls() {
