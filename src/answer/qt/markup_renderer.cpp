@@ -39,12 +39,17 @@ void TMarkupRenderer::SetColors(platform::TColor first, platform::TColor second)
 QImage TMarkupRenderer::Render(const std::string& text, int width) {
     View_->SetShown(true);
     LaidOutWhole_ = true;
+    if (Room_ > 0) View_->SetWidth(Room_);
+    View_->SetWrapping(Room_ > 0);
     try {
         View_->SetText(text);
     } catch (const TError&) {
         // The view keeps and shows what it could lay out.
         LaidOutWhole_ = false;
     }
+    Wrapped_ = Wrapped_ || (Room_ > 0 && View_->Wrapped());
+    // The picture is cut to the content: no new lines for that width.
+    View_->SetWrapping(false);
     View_->SetWidth(width > 0 ? width : View_->ContentWidth() + 5);
     View_->SetHeight(View_->ContentHeight() + 5);
     QImage picture = View_->Picture().copy(0, 0, View_->PictureWidth(), View_->PictureHeight());

@@ -102,10 +102,14 @@ TQtCanvas::TFace& TQtCanvas::Face() {
 
 TQtCanvas::TShapedText& TQtCanvas::Shaped(const std::string& text) {
     TFace& face = Face();
+    // A piece is drawn and then measured: the second asks for the same text.
+    if (LastShaped && LastShapedFace == &face && LastShaped->first == text) return LastShaped->second;
     // A long help text brings many one-off texts; they are not worth keeping.
     if (face.Texts.size() > kMaxKeptTexts) face.Texts.clear();
     auto [entry, added] = face.Texts.try_emplace(text);
     if (added) entry->second.Width = face.Metrics.horizontalAdvance(Unicode(text));
+    LastShaped = &*entry;
+    LastShapedFace = &face;
     return entry->second;
 }
 

@@ -89,6 +89,8 @@ private:
     // keyed lookup at every switch between the text and the symbol face.
     std::vector<std::unique_ptr<TFace>> Faces;
     TFace* CurrentFace = nullptr;
+    std::pair<const std::string, TShapedText>* LastShaped = nullptr;
+    const TFace* LastShapedFace = nullptr;
 };
 
 } // namespace platform::qt
