@@ -48,11 +48,13 @@ QImage TMarkupRenderer::Render(const std::string& text, int width) {
         LaidOutWhole_ = false;
     }
     Wrapped_ = Wrapped_ || (Room_ > 0 && View_->Wrapped());
-    // The picture is cut to the content: no new lines for that width.
     View_->SetWrapping(false);
-    View_->SetWidth(width > 0 ? width : View_->ContentWidth() + 5);
+    // With room, the view keeps its width for the next text and the
+    // picture is cut from it; it grows only for a word wider than the room.
+    const int pictureWidth = width > 0 ? width : View_->ContentWidth() + 5;
+    if (Room_ == 0 || pictureWidth > View_->PictureWidth()) View_->SetWidth(pictureWidth);
     View_->SetHeight(View_->ContentHeight() + 5);
-    QImage picture = View_->Picture().copy(0, 0, View_->PictureWidth(), View_->PictureHeight());
+    QImage picture = View_->Picture().copy(0, 0, pictureWidth, View_->PictureHeight());
     View_->SetShown(false);
     return picture;
 }
