@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QStyleFactory>
 #include <algorithm>
 #include <array>
@@ -23,25 +22,26 @@ constexpr int kWarmUpTasks = 10;
 constexpr int kTasksPerTopic = 3;
 constexpr std::size_t kStageCount = 4; // the three marks and the paint
 
-// The window's own paints: every paint pass that reaches it, and those
-// that cover it whole.
+// The window's paint passes (each reaches the window itself, under its
+// children that do not paint their whole area) and the widgets they paint.
 struct TPaintCounter : QObject {
-    explicit TPaintCounter(QWidget& window) : Window(window) { window.installEventFilter(this); }
+    explicit TPaintCounter(QWidget& window) : Window(window) { qApp->installEventFilter(this); }
+    ~TPaintCounter() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &Window && event->type() == QEvent::Paint) {
-            ++Paints;
-            if (QRegion(Window.rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty()) ++FullPaints;
-        }
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        if (static_cast<QWidget*>(watched)->window() != &Window) return false;
+        if (watched == &Window) ++Paints;
+        ++Widgets;
         return false;
     }
     QWidget& Window;
-    int Paints = 0, FullPaints = 0;
+    int Paints = 0, Widgets = 0;
 };
 
 struct TSample {
     double Total = 0;
     std::array<double, kStageCount> Stages{};
-    int Paints = 0, FullPaints = 0, LaterPaints = 0;
+    int Paints = 0, Widgets = 0, LaterPaints = 0;
 };
 
 // What the window has pending for the screen, without the worker's hand-overs.
@@ -61,7 +61,7 @@ TSample TimeNewTask(TTrainer& trainer, TPaintCounter& counter) {
         last = now;
     };
     trainer.Form.TaskStageReached = [&](const char*) { mark(); };
-    counter.Paints = counter.FullPaints = 0;
+    counter.Paints = counter.Widgets = 0;
     clock.start();
     trainer.Form.NewTask();
     PaintPending();
@@ -69,7 +69,7 @@ TSample TimeNewTask(TTrainer& trainer, TPaintCounter& counter) {
     mark();
     sample.Total = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     sample.Paints = counter.Paints;
-    sample.FullPaints = counter.FullPaints;
+    sample.Widgets = counter.Widgets;
     trainer.Form.TaskStageReached = nullptr;
     trainer.Form.WaitForWorker();
     QCoreApplication::processEvents();
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const char* const names[] = {"  generation", "  statement layout", "  answer panel", "  rest and paint"};
     for (std::size_t k = 0; k < kStageCount; ++k) Report(names[k], column([k](const TSample& s) { return s.Stages[k]; }));
     Report("window paints", column([](const TSample& s) { return s.Paints; }), "");
-    Report("  of the whole window", column([](const TSample& s) { return s.FullPaints; }), "");
+    Report("  widgets painted", column([](const TSample& s) { return s.Widgets; }), "");
     Report("  later, by the worker", column([](const TSample& s) { return s.LaterPaints; }), "");
     return 0;
 }
