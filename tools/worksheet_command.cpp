@@ -2,18 +2,19 @@
 // PDF file, for a teacher.
 #include "catalogue/catalogue_file.h"
 #include "catalogue/topic_catalogue.h"
+#include "exam/exam_composer.h"
 #include "grammar/engine.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "print/qt/form_for_print.h"
-#include "print/qt/my_printer.h"
 #include "tools/command.h"
 #include "tools/content_options.h"
 #include "tools/offscreen_gui.h"
 #include "tools/worksheet.h"
+#include "tools/worksheet_paper.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
@@ -24,15 +25,18 @@ namespace {
 
 const char* const kHelp =
     "usage: orbelin-tool worksheet [--seed N] [--variants K] (--exam | --topic CODE...)\n"
-    "                              [--data DIR] [--key FILE] --out FILE.pdf\n\n"
+    "                              [--solutions] [--data DIR] [--key FILE] --out FILE.pdf\n\n"
     "Generates K variants (1 by default) and writes them into one PDF file laid\n"
-    "out as the trainer prints: every variant starts on a new page, and after\n"
-    "the variants comes one answer key page per variant (task number, topic\n"
-    "code and expected answer). Options, items and categories of the choice,\n"
-    "ordering and matching tasks are listed under their statement.\n\n"
-    "  --exam        one task for every topic of the edition's exam\n"
+    "out as exam papers: every variant starts on a new page with its header\n"
+    "(edition, variant number, lines for name, class and date), the tasks are\n"
+    "numbered as on the paper (A1, B1, C1) with a place for each answer, and\n"
+    "after the variants comes one answer key table for all of them. In the\n"
+    "Russian exam the reading text of a variant is printed once, before the\n"
+    "tasks on it.\n\n"
+    "  --exam        the edition's exam, composed as the trainer composes it\n"
     "  --topic CODE  one task of the first training topic whose code starts\n"
     "                with CODE; may be given several times, in sheet order\n"
+    "  --solutions   after the key, the worked solutions of every variant\n"
     "  --seed N      fixed random seed: the same seed gives the same file\n"
     "  --data DIR    the data tree (the staged math tree by default)\n"
     "  --out FILE    the PDF file to write\n";
@@ -42,6 +46,7 @@ struct TWorksheetOptions {
     bool Seeded = false;
     int Variants = 1;
     bool Exam = false;
+    bool Solutions = false;
     std::vector<std::string> Topics; // UTF-8
     std::string DataDir;
     std::string Out;
@@ -51,8 +56,8 @@ struct TWorksheetOptions {
 bool Parse(const std::vector<std::string>& args, TWorksheetOptions& o, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--exam") {
-            o.Exam = true;
+        if (a == "--exam" || a == "--solutions") {
+            (a == "--exam" ? o.Exam : o.Solutions) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -84,14 +89,9 @@ bool Parse(const std::vector<std::string>& args, TWorksheetOptions& o, std::stri
     return error.empty();
 }
 
-// The nodes a variant takes one task from each, in sheet order.
+// The training nodes of the codes asked for, in sheet order.
 std::vector<int> ChosenNodes(const TWorksheetOptions& o, const TTopicCatalogue& topics) {
     std::vector<int> nodes;
-    if (o.Exam) {
-        for (int k = 0; k < topics.TopicCount(); ++k)
-            if (topics.Entries()[static_cast<std::size_t>(k)].Level == 1) nodes.push_back(k);
-        return nodes;
-    }
     for (const std::string& code : o.Topics) {
         const std::string wanted = platform::FromUtf8(code);
         int found = -1;
@@ -113,45 +113,90 @@ TWorksheetTask GenerateTask(TTopicCatalogue& topics, int node, TEngine& engine) 
     TWorksheetTask task;
     task.Code = topics.TopicCode(choice.Topic).substr(0, 3);
     task.Statement = engine.Section(9);
+    task.Solution = engine.Section(1);
     engine.BuildAnswers(task.Answers);
     task.Kind = engine.PanelKind;
     return task;
 }
 
+// The variants' tasks: exams as the trainer composes them, one after the
+// other with one composer, so the grammars (and the Russian texts) rotate
+// from variant to variant; or one task of each topic asked for.
+class TVariantSource {
+public:
+    TVariantSource(const TWorksheetOptions& o, const TCatalogueFile& catalogue, unsigned seed)
+        : Options(o), Seed(seed), Training(catalogue.Training), Topics(catalogue.Training),
+          Keys(FindCipherKeys(o.Content, o.DataDir, platform::HostPath(kCatalogueFileName))), Engine(Keys),
+          Composer(catalogue.Exam, Keys) {
+        Engine.EvaluateExpressions = true;
+        Composer.SetWeights([this](int topic, int position) { return Training.Weight(topic, position); });
+        Composer.SetRussian(Russian(catalogue));
+        if (!o.Exam) Nodes = ChosenNodes(o, Topics);
+    }
+
+    static bool Russian(const TCatalogueFile& catalogue) {
+        return catalogue.Version.find(platform::Cp("Русск")) != std::string::npos;
+    }
+
+    std::vector<TWorksheetTask> Next() {
+        std::vector<TWorksheetTask> tasks;
+        // The answer panel's shuffle reseeds from the clock: a seed of its
+        // own for every task keeps the right option from one place.
+        if (!Options.Exam) {
+            for (int node : Nodes) {
+                Reseed();
+                tasks.push_back(GenerateTask(Topics, node, Engine));
+            }
+            return tasks;
+        }
+        Reseed();
+        TGrammatiksTeacher exam;
+        Composer.ComposeAll(exam);
+        for (TExamTask& t : exam.Tasks)
+            tasks.push_back({t.Code, std::move(t.Text), std::move(t.Solution), std::move(t.Answers), t.Kind});
+        return tasks;
+    }
+
+    void Reseed() { platform::FixRandomSeed(Seed + Drawn++); }
+
+private:
+    const TWorksheetOptions& Options;
+    unsigned Seed;
+    unsigned Drawn = 0;
+    const TTopicCatalogue Training;
+    TTopicCatalogue Topics;
+    std::vector<int> Nodes;
+    TCipherKeys Keys;
+    TEngine Engine;
+    TExamComposer Composer;
+};
+
 int RunWorksheet(const std::vector<std::string>& args) {
     TWorksheetOptions o;
     std::string error;
     if (!Parse(args, o, error)) return UsageError("worksheet", error);
+    // The PDF writer keeps its fonts in hashes: a fixed hash seed keeps
+    // their order, so the same seed gives the same bytes.
+    if (o.Seeded) QHashSeed::setDeterministicGlobalSeed();
     const TOffscreenGui gui(o.DataDir);
     const unsigned seed = o.Seeded ? o.Seed : static_cast<unsigned>(std::time(nullptr));
     const TCatalogueFile catalogue = ReadCatalogue();
-    TTopicCatalogue topics(o.Exam ? catalogue.Exam : catalogue.Training);
-    const std::vector<int> nodes = ChosenNodes(o, topics);
-    TEngine engine(FindCipherKeys(o.Content, o.DataDir, platform::HostPath(kCatalogueFileName)));
-    engine.EvaluateExpressions = true;
+    TVariantSource source(o, catalogue, seed);
+    const bool russian = o.Exam && TVariantSource::Russian(catalogue);
 
-    std::vector<std::string> sheets, keys;
-    unsigned drawn = 0;
-    for (int v = 1; v <= o.Variants; ++v) {
-        std::vector<TWorksheetTask> tasks;
-        // The answer panel's shuffle reseeds from the clock: a seed of its
-        // own for every task keeps the right option from one place.
-        for (int node : nodes) {
-            platform::FixRandomSeed(seed + drawn++);
-            tasks.push_back(GenerateTask(topics, node, engine));
-        }
-        TVariantTexts texts = VariantTexts(v, tasks, [&] { platform::FixRandomSeed(seed + drawn++); });
-        sheets.push_back(std::move(texts.Sheet));
-        keys.push_back(std::move(texts.Key));
-    }
-    sheets.insert(sheets.end(), keys.begin(), keys.end());
-    TFormForPrint pictures;
-    TMyPrinter printer(nullptr, nullptr, pictures);
-    printer.FixPdfDate(o.Seeded);
+    std::vector<TPaperVariant> variants;
+    for (int v = 1; v <= o.Variants; ++v)
+        variants.push_back(PaperVariant(v, source.Next(), russian, [&] { source.Reseed(); }));
+    const std::size_t bar = catalogue.Version.find('|');
+    TPaperOptions paper;
+    paper.Edition = QString::fromStdString(platform::ToUtf8(catalogue.Version.substr(bar == std::string::npos ? 0 : bar + 1)));
+    paper.Minutes = o.Exam && bar != std::string::npos ? std::atoi(catalogue.Version.c_str()) : 0;
+    paper.Solutions = o.Solutions;
+    paper.FixedDate = o.Seeded;
     // A sheet with a picture missing is no sheet to hand out.
     std::vector<std::string> failures;
-    printer.SetMessageRoute([&failures](const std::string& text, const std::string&) { failures.push_back(text); });
-    printer.PrintToPdf(sheets, QString::fromStdString(o.Out));
+    paper.Report = [&failures](const std::string& text) { failures.push_back(text); };
+    WritePaper(variants, paper, QString::fromStdString(o.Out));
     if (failures.empty()) return 0;
     std::error_code ec;
     std::filesystem::remove(o.Out, ec);

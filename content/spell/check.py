@@ -26,7 +26,16 @@
    to be right, the wrong options where it is to be wrong ("неверно").
 3. Shared texts: in the exam tree, A28 is the first text-bound topic, and A28
    and every topic after it list the same number of grammars (at least
-   four), the k-th of each being text k, with the same text in all of them.
+   four), the k-th of each being text k, with the same text in all of them;
+   every sentence a question names is in its text.
+4. Help: no example in a help text comes from a text the trainer sets (two
+   words of four letters or more, or three words, in a row of a text), and no
+   help shows an answer quoted from a text.
+5. Giveaways: in one exam on a text, a sentence that one task answers by its
+   number is not a sentence another task points at or takes its answer from.
+6. Pools: the number of distinct right answers of every code before the
+   text is printed (an option naming places or a letter counts with its
+   statement).
 
 Usage: check.py CONTENT_DIR ORBELIN_TOOL
 """
@@ -240,7 +249,7 @@ def stress_norms(task, norms):
     return None
 
 
-def answer_sets(content, tool, times=60):
+def answer_sets(content, tool, tasks_of, times=100):
     count = 0
     verdicts = collections.defaultdict(dict)  # (question, option) -> verdict -> grammar
     norms = collections.defaultdict(lambda: (set(), set()))  # word -> (not the norm, the norm)
@@ -257,6 +266,8 @@ def answer_sets(content, tool, times=60):
             rel = os.path.relpath(path, content)
             for line in r.stdout.splitlines():
                 task = json.loads(line)
+                if task not in tasks_of[rel]:
+                    tasks_of[rel].append(task)
                 msg = check_task(path, task) or (check_text_answer(task) if task['kind'] == 0 else
                                                  stress_norms(task, norms) if task['kind'] == 4 else None)
                 if msg:
@@ -332,12 +343,151 @@ def shared_texts(content):
     return n
 
 
+# ---------------------------------------------------------------- pools
+
+def right_items(task):
+    """What a learner has met once a task is solved: its right options, each
+    with the statement when the option alone does not name the item (numbers
+    of places, a letter)."""
+    right = [a['text'] if task['kind'] in (4, 5) else a['value']
+             for a in task['answers'] if task['kind'] not in (4, 5) or a['value'] == '1']
+    if task['kind'] in (6, 7):
+        right = ['|'.join('%s=%s' % (a['text'], a['value']) for a in task['answers'])]
+    for r in right:
+        yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 else task['statement'] + '|' + r
+
+
+def pools(tasks_of):
+    """Distinct right answers per code before the main text."""
+    items = collections.defaultdict(set)
+    for rel, tasks in tasks_of.items():
+        code = rel.split(os.sep)[-2]
+        if code < TEXT_CODES_FROM:
+            for t in tasks:
+                items[code].update(right_items(t))
+    return {c: len(v) for c, v in sorted(items.items())}
+
+
+# ---------------------------------------------------------------- texts and help
+
+def sentences(stmt):
+    return {int(m.group(1)): m.group(2) for m in SENTENCE.finditer(stmt)}
+
+
+def words(text):
+    return re.findall(r'[а-яе]+', folded(text))
+
+
+def question(stmt):
+    found = list(SENTENCE.finditer(stmt))
+    return stmt[found[-1].end():] if found else ''
+
+
+def pointed_sentences(q):
+    """Sentence numbers a question names, singly or as ranges."""
+    nums = set()
+    for m in re.finditer(r'предложени\w* (\d+)(?:[–-](\d+))?', q):
+        first, last = int(m.group(1)), int(m.group(2) or m.group(1))
+        nums.update(range(first, last + 1))
+    return nums
+
+
+def texts_aligned(tasks_of):
+    """Every question of a text task names sentences its text has."""
+    for rel, tasks in sorted(tasks_of.items()):
+        for t in tasks:
+            sents = sentences(t['statement'])
+            missing = pointed_sentences(question(t['statement'])) - set(sents)
+            if sents and missing:
+                fail('texts: %s names sentence %d, which its text lacks' % (rel, min(missing)))
+                break
+
+
+SET_PHRASES = {('может', 'быть'), ('друг', 'друга'), ('потому', 'что')}
+RULE_WORDS = {'чтобы', 'когда', 'будто', 'словно', 'потому', 'который', 'которая', 'которое', 'которые'}
+
+
+def help_examples(content, tasks_of):
+    """Help examples come from no text the trainer sets: no two long words or
+    three words in a row of a text, no answer quoted from a text."""
+    pairs, quoted = {}, set()
+    for rel, tasks in tasks_of.items():
+        for t in tasks:
+            sents = sentences(t['statement'])
+            for n, sent in sents.items():
+                w = words(sent)
+                for run in list(zip(w, w[1:])) + list(zip(w, w[1:], w[2:])):
+                    pairs.setdefault(run, rel)
+            text_words = set(words(' '.join(sents.values())))
+            for a in t['answers']:
+                right = a['value'] if t['kind'] == 0 else a['text'] if a['value'] == '1' else ''
+                if sents and len(right) >= 5 and set(words(right)) <= text_words and words(right):
+                    quoted.add(''.join(words(right)))
+    root = os.path.join(content, 'russian', 'HelpForTeam')
+    for f in sorted(os.listdir(root)):
+        for line in open(os.path.join(root, f), encoding='utf-8'):
+            w = words(line)
+            for run in list(zip(w, w[1:])) + list(zip(w, w[1:], w[2:])):
+                if (len(run) == 3 or min(map(len, run)) >= 4) and run not in SET_PHRASES and run in pairs:
+                    fail('help: %s takes "%s" from %s' % (f, ' '.join(run), pairs[run]))
+            runs = {''.join(w[i:j]) for i in range(len(w)) for j in range(i + 1, min(i + 4, len(w)) + 1)}
+            for q in sorted(runs & quoted - RULE_WORDS):
+                fail('help: %s shows the answer "%s" of a text task' % (f, q))
+
+
+def anchors(task):
+    """Sentences a task's statement or answer rests on, apart from a number
+    answered from a range: (pointed or found sentences, the answered number)."""
+    sents, q = sentences(task['statement']), question(task['statement'])
+    if task['kind'] == 4 and all(a['text'].isdigit() for a in task['answers']):
+        return set(), int(next(a['text'] for a in task['answers'] if a['value'] == '1'))
+    value = task['answers'][0]['value'] if task['kind'] == 0 and task['answers'] else ''
+    ranged = re.search(r'[Сс]реди предложений (\d+)[–-](\d+)', q)
+    if ranged and value.isdigit():
+        return set(), int(value)
+    pointed = pointed_sentences(q)
+    if len(pointed) == 1:
+        return pointed, None
+    answer = folded(value).replace(' ', '')
+    found = {n for n in pointed if answer and spells_in_order(answer, words(sents.get(n, '')))}
+    return found, None
+
+
+def giveaways(content, tasks_of):
+    """In one exam on a text, a sentence one task answers by number is not the
+    sentence another task points at or takes its answer from."""
+    bound = exam_nodes(os.path.join(content, 'russian', 'catalogue.txt'))
+    codes = [c for c, _ in bound]
+    if TEXT_CODES_FROM not in codes:
+        return 0
+    bound = bound[codes.index(TEXT_CODES_FROM):]
+    found = 0
+    for k in range(len(bound[0][1])):
+        rows = []
+        for code, gras in bound:
+            rel = os.path.join('russian', *gras[k].split('\\')) if k < len(gras) else None
+            for t in tasks_of.get(rel, []):
+                rows.append((code, anchors(t)))
+        pairs = {(other, number, code) for code, (_, number) in rows for other, (points, _) in rows
+                 if number is not None and other != code and number in points}
+        for other, number, code in sorted(pairs):
+            fail('giveaway: text %d: %s points at sentence %d, which %s answers' % (k + 1, other, number, code))
+        found += len(pairs)
+    return found
+
+
 def main():
     content, tool = sys.argv[1], sys.argv[2]
     words, bad = spelling(content, 'ru_RU')
     print('spelling: %d distinct words checked, %d unknown' % (words, bad))
-    print('answers: %d grammars generated and checked' % answer_sets(content, tool))
+    tasks_of = collections.defaultdict(list)
+    print('answers: %d grammars generated and checked' % answer_sets(content, tool, tasks_of))
     print('shared texts: %d texts aligned from %s on' % (shared_texts(content), TEXT_CODES_FROM))
+    counts = pools(tasks_of)
+    print('distinct right answers: ' + ', '.join('%s %d' % c for c in counts.items()))
+    texts_aligned(tasks_of)
+    help_examples(content, tasks_of)
+    giveaways(content, tasks_of)
     for f in failures:
         print(f)
     return 1 if failures else 0

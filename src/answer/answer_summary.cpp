@@ -1,6 +1,7 @@
 #include "answer/answer_summary.h"
 
 #include "answer/answer_verdict.h"
+#include "answer/expected_answer.h"
 #include "platform/text.h"
 
 namespace {
@@ -19,6 +20,8 @@ std::string PlainText(std::string text) {
     }
     return plain;
 }
+
+} // namespace
 
 std::string GivenAnswer(const TAnswerModel& model) {
     const TAnswerInput& input = model.Input();
@@ -39,7 +42,45 @@ std::string GivenAnswer(const TAnswerModel& model) {
     return given;
 }
 
-} // namespace
+// One line for the class: typed entries as typed, chosen options, ordered
+// and matched items in their places, joined by "; ".
+std::string AnswerLine(const TAnswerModel& model) {
+    const auto& records = model.Answers().Answers;
+    std::vector<std::string> parts;
+    const auto itemText = [&](std::size_t place) {
+        const int item = model.ItemAt(place);
+        return item < 0 ? std::string("-") : PlainText(records[model.ItemRecord(item)].Text);
+    };
+    if (IsTypedKind(model.Kind()))
+        for (const std::string& entry : model.Input().Entries) parts.push_back(PlainText(entry));
+    else if (model.Kind() == akOrdering)
+        for (std::size_t place = 0; place < model.PlaceCount(); ++place) parts.push_back(itemText(place));
+    else if (model.Kind() == akMatching)
+        for (std::size_t column = 0; column < model.Categories().size(); ++column)
+            for (std::size_t slot = 0; slot < model.ItemCount(); ++slot) {
+                const std::size_t place = model.SlotPlace(column, slot);
+                if (model.ItemAt(place) >= 0) parts.push_back(itemText(place) + " - " + model.Categories()[column].Caption);
+            }
+    else {
+        const std::string given = PlainText(GivenAnswer(model));
+        std::size_t start = 0;
+        for (std::size_t end; (end = given.find(kLineEnd, start)) != std::string::npos; start = end + kLineEnd.size())
+            parts.push_back(given.substr(start, end - start));
+    }
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
+    // An essay's lines become one line.
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
+std::string ExpectedLine(const TAnswerModel& model) {
+    if (model.Kind() == akUnchecked) return {}; // an essay expects nothing in particular
+    TAnswerModel expected = model;
+    EnterExpectedAnswer(expected);
+    return AnswerLine(expected);
+}
 
 // The panel draws text in black, and a line with colour markers ends in
 // navy; a marker turns navy into its colour and any other colour into navy.

@@ -3,6 +3,7 @@
 #include "answer/qt/test_panel.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
+#include "classroom/qt/classroom_link.h"
 #include "formula/qt/view_formula.h"
 #include "exam/qt/qt_exam_clock.h"
 #include "graph/qt/form_for_picture.h"
@@ -165,6 +166,9 @@ void TMainForm::BuildStatusPanel() {
         if (!StatusScore) StatusScore = panel;
     }
     StatusScore->setObjectName(QStringLiteral("StatusScore"));
+    StatusClass = new QLabel(StatusBar1);
+    StatusClass->setObjectName(QStringLiteral("StatusClass"));
+    StatusBar1->addWidget(StatusClass, 1);
 }
 
 void TMainForm::BuildViews() {
@@ -264,6 +268,7 @@ void TMainForm::DeferredStart() {
     TopicCounters.Resize(SelectTeamForm ? SelectTeamForm->TopicCount() : 0);
     Exam_.SetTopics(TopicLabels(), [this](int topic) { return SelectTeamForm->TopicPoints(topic); });
     LoadProgress();
+    ConnectClassroom();
     TaskView_->SetShown(true);
     SolutionView_->SetShown(false);
     HelpView_->SetShown(false);
@@ -272,7 +277,6 @@ void TMainForm::DeferredStart() {
         close();
         return;
     }
-    if (EnvironmentForm) EnvironmentForm->HideServerAddress();
     Toolbar->LayOut();
     LogoForm.reset();
     QApplication::restoreOverrideCursor();

@@ -6,6 +6,7 @@
 #include "grammar/engine.h"
 #include "stats/topic_counters.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ class QScrollArea;
 class QStatusBar;
 class QTimer;
 class TAboutForm;
+class TClassroomLink;
 class TFormForPicture;
 class TFormForPrint;
 class TPrinterDevice;
@@ -135,6 +137,10 @@ public:
     void ExamVerdict(const std::string& verdictWord) override;
     void ShowGeneralError(const std::string& message) override;
     void VerdictGiven(bool right, const std::string& summary) override;
+    void VerdictTaken(const TAnswerModel& model, bool right) override;
+
+    // The class, for tests; null until the deferred start-up.
+    TClassroomLink* Classroom() const { return Classroom_.get(); }
 
     // The exam run and its windows, for tests.
     TExamRun& ExamRun() { return Exam_; }
@@ -223,6 +229,8 @@ private:
     // The counters and their history between runs (stats/progress_store.h).
     void LoadProgress();
     void SaveProgress();
+    // The class of the settings; the status line follows it.
+    void ConnectClassroom();
     std::vector<std::string> TopicCodes() const;
     void AnswerNow();
 
@@ -240,6 +248,7 @@ private:
     TPictureButton* ImageAnswer = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusScore = nullptr; // the first panel of the status bar
+    QLabel* StatusClass = nullptr; // where the class stands; empty without one
 
     TViewFormula* TaskView_ = nullptr;
     TViewFormula* SolutionView_ = nullptr;
@@ -274,6 +283,12 @@ private:
     TExamRun Exam_;
     std::unique_ptr<TProgressStore> Progress;
     bool ProgressSaveFailed = false;
+    std::unique_ptr<TClassroomLink> Classroom_;
+    bool OutboxSaveFailed = false;
+    // The exam run the class sees the verdicts under.
+    std::string ExamId_;
+    // Since the task was shown, for the time a verdict took.
+    QElapsedTimer TaskShown;
     std::vector<std::unique_ptr<platform::qt::TApiFont>> Fonts;
 
     std::string FontError;

@@ -33,6 +33,7 @@ void TMainForm::FocusFirstAnswerEntry() { AnswerPanel_->FocusFirstEntry(); }
 void TMainForm::SetAnswerPanelTask() {
     AnswerPanel_->SetTask(Answers, Engine_.PanelKind);
     OrderAnswerTabs();
+    TaskShown.start();
 }
 
 void TMainForm::OrderAnswerTabs() {

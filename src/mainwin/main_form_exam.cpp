@@ -3,6 +3,7 @@
 #include "mainwin/main_form.h"
 
 #include "answer/qt/centre.h"
+#include "classroom/qt/classroom_link.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
 #include "exam/qt/full_test_form.h"
@@ -151,6 +152,7 @@ void TMainForm::NewExam(bool byHand) {
     StopWorker();
     TaskGenerated_ = true;
     FormForPicture->hide();
+    ExamId_ = NewVerdictId();
     Exam_.Start(ExamList_, ExamMinutes_);
 }
 

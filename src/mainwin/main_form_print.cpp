@@ -34,19 +34,26 @@ void TMainForm::SetPrinterDevice(std::unique_ptr<TPrinterDevice> device) {
     StartPrinterWatch();
 }
 
-// The queues are watched only while there is a printer to watch.
+// The queues are watched only while there is a printer to watch. The
+// server answers in the background: start-up never waits for it.
 void TMainForm::StartPrinterWatch() {
     TimerPrinterJob->stop();
     PrintJobCount = 0;
     PrinterBusy_ = false;
-    if (!Printers->Printers().isEmpty()) TimerPrinterJob->start();
+    Printers->AskPrinters([this](const QStringList& names) {
+        if (!names.isEmpty()) TimerPrinterJob->start();
+    });
 }
 
+// The timer stays stopped until the count is in, so a slow server is
+// never asked twice at once.
 void TMainForm::TimerPrinterJobTimer() {
     TimerPrinterJob->stop();
-    PrintJobCount = Printers->PendingJobs();
-    PrinterBusy_ = PrintJobCount > 2;
-    TimerPrinterJob->start();
+    Printers->AskPendingJobs([this](int jobs) {
+        PrintJobCount = jobs;
+        PrinterBusy_ = PrintJobCount > TMyPrinter::kBusyJobs;
+        TimerPrinterJob->start();
+    });
 }
 
 void TMainForm::PrintViews() {
@@ -88,7 +95,7 @@ bool TMainForm::RunPrint(const std::string& text, const QString& pdfFile) {
     repaint();
     WaitPrint->ShowCentred();
     setEnabled(false);
-    TMyPrinter printer(gauge, Printers.get(), *FormForPrint, [this] { return PrinterBusy_; });
+    TMyPrinter printer(gauge, Printers.get(), *FormForPrint);
     std::string failure;
     try {
         if (pdfFile.isEmpty()) printer.Print(text);

@@ -52,3 +52,33 @@ TEST(VerdictSummary, OrderingShowsTheVerdictAlone) {
     const TAnswerModel ordering = Task(akOrdering, {{"a", "1"}, {"b", "2"}});
     EXPECT_EQ(VerdictSummary(ordering, true), Cp("**Ответ верный.*"));
 }
+
+// The class receives the answer and the expected one as one line each.
+TEST(AnswerLine, GivesEachKindInOneLine) {
+    TAnswerModel values = Task(akValues, {{"x =", "2"}, {"y =", "3"}});
+    values.SetEntry(0, "2,5");
+    values.SetEntry(1, "-1");
+    TAnswerModel single = Task(akSingleChoice, {{"один", "0"}, {"два", "1"}});
+    single.Select(0);
+    TAnswerModel multiple = Task(akMultipleChoice, {{"один", "1"}, {"два", "0"}, {"три", "1"}});
+    multiple.SetTicked(1, true);
+    TAnswerModel ordering = Task(akOrdering, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    ordering.Exchange(0, 2);
+    TAnswerModel essay = Task(akUnchecked, {{"Сочинение:", ""}});
+    essay.SetEntry(0, Cp("Автор *прав*.\nВывод."));
+    const struct {
+        const TAnswerModel& Model;
+        const char* Given;
+        const char* Expected;
+    } cases[] = {
+        {values, "2,5; -1", "2; 3"},
+        {single, "один", "два"},
+        {multiple, "два", "один; три"},
+        {ordering, "c; b; a", "a; b; c"},
+        {essay, "Автор прав.  Вывод.", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnswerLine(c.Model), Cp(c.Given)) << c.Given;
+        EXPECT_EQ(ExpectedLine(c.Model), Cp(c.Expected)) << c.Given;
+    }
+}

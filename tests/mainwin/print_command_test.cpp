@@ -1,4 +1,5 @@
 #include "fake_printer.h"
+#include "print_servers.h"
 #include "trainer_fixture.h"
 
 #include "answer/qt/test_panel.h"
@@ -124,6 +125,41 @@ private slots:
         QVERIFY(!QFile::exists(fake->PdfFile));
         QVERIFY(trainer.Form.isEnabled() && !trainer.Form.WaitPrintWindow().isVisible());
         QVERIFY(!trainer.Form.AnswerPanel().EntryFields().empty()); // nothing of the solution went out
+    }
+
+    // A page the printer does not take is said so, and the task can still
+    // be answered.
+    void refusedPageKeepsTheAnswer() {
+        TTrainer trainer;
+        TFakePrinter* fake = Install(trainer);
+        fake->RefusePages = true;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        Choose(trainer, {false, true, false}, TSelectPartForPrintForm::PrintChosen);
+        trainer.Form.PrintViews();
+        QCOMPARE(Messages.size(), std::size_t(1));
+        QCOMPARE(Messages[0].Text, QString::fromUtf8("Принтер не принял страницу."));
+        QVERIFY(!trainer.Form.AnswerPanel().EntryFields().empty());
+        QVERIFY(trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->isEnabled());
+    }
+
+    // A print server that drops every connection or never answers: the
+    // trainer starts, and "Печать" says there is no printer while the
+    // server still holds the question unanswered.
+    void muteServerNeverHoldsTheTrainer_data() { TMuteServer::AddRows(); }
+    void muteServerNeverHoldsTheTrainer() {
+        const auto server = TMuteServer::StartForRow();
+        {
+            TTrainer trainer;
+            QVERIFY(trainer.Form.isVisible());
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+            trainer.Form.PrintViews();
+            QCOMPARE(Messages.size(), std::size_t(1));
+            QCOMPARE(Messages[0].Text, QString::fromUtf8("Принтер не обнаружен."));
+            QTRY_VERIFY_WITH_TIMEOUT(server->Accepted() >= 1, 30000);
+            if (server->Mode == TMuteServer::NeverAnswers) QTRY_VERIFY_WITH_TIMEOUT(server->Waiting() >= 1, 30000);
+            QVERIFY(trainer.Form.isEnabled());
+        }
+        qunsetenv("CUPS_SERVER");
     }
 
     // The queue watch reads the count once a second: busy above two jobs.

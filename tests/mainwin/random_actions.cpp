@@ -85,7 +85,7 @@ public:
         return Pick(4) != 0;
     }
     QSize PageSize() const override { return {620, 877}; }
-    bool PrintDocument(const QString&, const QImage&) override {
+    bool PrintDocument(const QString&, const TPageDrawing&) override {
         ++PagesPrinted;
         return Pick(20) != 0;
     }

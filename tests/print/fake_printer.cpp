@@ -1,12 +1,18 @@
 #include "fake_printer.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 
-bool TFakePrinter::PrintDocument(const QString& title, const QImage& page) {
+bool TFakePrinter::PrintDocument(const QString& title, const TPageDrawing& draw) {
     if (RefusePages) return false;
     if (OnDocument) OnDocument();
-    Documents.push_back({title, page.copy()});
+    QImage page(Page, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    draw(painter);
+    painter.end();
+    Documents.push_back({title, page});
     Log << QStringLiteral("page");
     return true;
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-// Printers for tests: every document is kept as an image with its title,
-// the queue holds as many jobs as the test says, and a pause waits for
-// nothing (it runs the test's hook instead).
+// Printers for tests: every document is drawn into an image kept with its
+// title, the queue holds as many jobs as the test says, and a pause waits
+// for nothing (it runs the test's hook instead).
 class TFakePrinter : public TPrinterDevice {
 public:
     struct TDocument {
@@ -37,7 +37,7 @@ public:
         return DialogAccepted;
     }
     QSize PageSize() const override { return Page; }
-    bool PrintDocument(const QString& title, const QImage& page) override;
+    bool PrintDocument(const QString& title, const TPageDrawing& draw) override;
     int PendingJobs() override { return Jobs; }
     void Pause(int milliseconds) override;
     QString ChoosePdfFile(QWidget*) override { return PdfFile; }

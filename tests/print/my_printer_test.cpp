@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,10 +66,22 @@ private slots:
     void busyQueueHoldsThePageUntilTheCountDrops() {
         Fake.Jobs = 4;
         Fake.OnPause = [this] { --Fake.Jobs; };
-        TMyPrinter printer(nullptr, &Fake, Pictures, [this] { return Fake.PendingJobs() > 2; });
+        TMyPrinter printer(nullptr, &Fake, Pictures);
         printer.Print(Lines(30));
         QCOMPARE(Fake.Log, QStringList({"pause 1000", "pause 1000", "page", "page"}));
         QCOMPARE(Fake.Jobs, 2);
+    }
+
+    // Every page joins the queue: once one job leaves, only one page may
+    // follow, not all the rest at once.
+    void queueIsReadBeforeEveryPage() {
+        Fake.Jobs = 3;
+        Fake.OnDocument = [this] { ++Fake.Jobs; };
+        Fake.OnPause = [this] { --Fake.Jobs; };
+        TMyPrinter printer(nullptr, &Fake, Pictures);
+        printer.Print(Lines(65));
+        QCOMPARE(Fake.Log, QStringList({"pause 1000", "page", "pause 1000", "page", "pause 1000", "page",
+                                        "pause 1000", "page"}));
     }
 
     void noPrinterRaisesTheError() {
@@ -116,6 +129,22 @@ private slots:
         QCOMPARE(PdfPageCount(file), static_cast<int>(a4.Documents.size()) + 2);
     }
 
+    // Text stays text, in embedded fonts: the PDF can be searched.
+    void pdfTextCanBeSearched() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out.pdf"));
+        TMyPrinter pdf(nullptr, nullptr, Pictures);
+        pdf.PrintToPdf({JoinPrintText({true, true, false}, {Lines(2), platform::Cp("Ответ: $<sqrt(x)>$ равно семи\r\n"), {}})},
+                       file);
+        const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        for (const char* words : {"ЗАДАЧА", "Строка номер 1", "Строка номер 2", "ПУТЬ РЕШЕНИЯ", "равно семи"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        const QStringList fonts = Run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n')).mid(2);
+        QVERIFY(!fonts.join(QString()).trimmed().isEmpty());
+        for (const QString& font : fonts)
+            if (!font.trimmed().isEmpty()) QVERIFY2(font.contains(QStringLiteral(" yes ")), qPrintable(font));
+    }
+
     void unwritablePdfLeavesNoFile() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("no-such-folder/out.pdf"));
@@ -146,6 +175,13 @@ private slots:
     }
 
 private:
+    static QString Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
     TFakePrinter Fake;
     TFormForPrint Pictures;
 };

@@ -1,5 +1,6 @@
-# orbelin-tool worksheet end to end on the staged math tree:
+# orbelin-tool worksheet end to end on the staged trees:
 # cmake -DTOOL=... -DSOURCE_DIR=... -DWORK=... -DDATA=... -P worksheet_test.cmake
+# (DATA: the folder of the staged subject trees)
 include(${SOURCE_DIR}/cmake/OrbelinToolTest.cmake)
 
 function(page_count file result)
@@ -8,11 +9,59 @@ function(page_count file result)
   set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
-# The same seed gives the same file; another seed other tasks.
+# The text of a PDF as laid out; pages end with a form feed.
+function(pdf_text file result)
+  execute_process(COMMAND pdftotext -layout ${file} - OUTPUT_VARIABLE text RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "pdftotext could not read ${file}")
+  endif()
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(count_matches text regex result)
+  string(REGEX MATCHALL "${regex}" found "${text}")
+  list(LENGTH found count)
+  set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+# The sheets before the key, and the key.
+function(split_key text edition sheets key)
+  string(FIND "${text}" "${edition}. Ответы" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "no answer key")
+  endif()
+  string(SUBSTRING "${text}" 0 ${at} before)
+  string(SUBSTRING "${text}" ${at} -1 after)
+  set(${sheets} "${before}" PARENT_SCOPE)
+  set(${key} "${after}" PARENT_SCOPE)
+endfunction()
+
+# A page never ends on a heading or a task number alone: its last line
+# before the footer has text of a task.
+function(check_page_ends text)
+  string(ASCII 12 formfeed)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "${formfeed}" ";" pages "${text}")
+  foreach(page IN LISTS pages)
+    string(STRIP "${page}" page)
+    if(page STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "\n[^\n]*Страница [0-9]+$" "" page "${page}")
+    string(STRIP "${page}" page)
+    string(REGEX MATCH "[^\n]+$" last "${page}")
+    if(last MATCHES "^[ABC][0-9]+[ \t]*$" OR last MATCHES "Часть [0-9]" OR last MATCHES "Прочитайте текст"
+       OR last MATCHES "Таблица ответов")
+      message(FATAL_ERROR "a page ends on a heading: '${last}'")
+    endif()
+  endforeach()
+endfunction()
+
+# Same seed, same file and text; another seed, other tasks.
 foreach(name a b)
-  run_tool(0 "" worksheet --seed 7 --variants 2 --exam --data ${DATA} --out ${WORK}/${name}.pdf)
+  run_tool(0 "" worksheet --seed 7 --variants 2 --exam --data ${DATA}/math --out ${WORK}/${name}.pdf)
 endforeach()
-run_tool(0 "" worksheet --seed 8 --variants 2 --exam --data ${DATA} --out ${WORK}/c.pdf)
+run_tool(0 "" worksheet --seed 8 --variants 2 --exam --data ${DATA}/math --out ${WORK}/c.pdf)
 file(SHA256 ${WORK}/a.pdf a)
 file(SHA256 ${WORK}/b.pdf b)
 file(SHA256 ${WORK}/c.pdf c)
@@ -23,21 +72,66 @@ if(a STREQUAL c)
   message(FATAL_ERROR "two seeds, one file")
 endif()
 
-# Short variants of named topics: a page each, then a key page each.
-run_tool(0 "" worksheet --seed 3 --variants 3 --topic B04 --topic A01 --data ${DATA} --out ${WORK}/topics.pdf)
+# Text is text: every variant with all its tasks under their paper
+# numbers, then the key with a row a task and a column a variant.
+pdf_text(${WORK}/a.pdf math)
+split_key("${math}" "Математика. Тренажёр ЕГЭ" sheets key)
+foreach(v 1 2)
+  if(NOT sheets MATCHES "Вариант № ${v}\n")
+    message(FATAL_ERROR "no header of variant ${v}")
+  endif()
+endforeach()
+foreach(number A1 A10 B1 B11 C1 C5)
+  count_matches("${sheets}" "\n${number}[ \n]" found)
+  if(NOT found EQUAL 2)
+    message(FATAL_ERROR "task ${number} printed ${found} times in two variants")
+  endif()
+  if(NOT key MATCHES "\n *${number}  ")
+    message(FATAL_ERROR "the key has no row for ${number}")
+  endif()
+endforeach()
+if(NOT key MATCHES "Задание +Вариант 1 +Вариант 2" OR NOT key MATCHES "\n *A1 +[1-4] +[1-4]\n")
+  message(FATAL_ERROR "the key has no column a variant")
+endif()
+check_page_ends("${math}")
+
+# The Russian exam: one reading text a variant, printed once before its
+# tasks, and another text in the next variant.
+run_tool(0 "" worksheet --seed 3 --variants 3 --exam --solutions --data ${DATA}/russian --out ${WORK}/russian.pdf)
+pdf_text(${WORK}/russian.pdf russian)
+split_key("${russian}" "Русский язык. Тренажёр ЕГЭ" sheets key)
+count_matches("${sheets}" "Прочитайте текст и выполните задания A28–C1" calls)
+string(REGEX MATCHALL "\n *\\(1\\) [^\n]*" openings "${sheets}")
+list(LENGTH openings texts)
+list(REMOVE_DUPLICATES openings)
+list(LENGTH openings distinct)
+if(NOT calls EQUAL 3 OR NOT texts EQUAL 3 OR distinct LESS 2)
+  message(FATAL_ERROR "3 variants gave ${calls} calls to read, ${texts} texts, ${distinct} different")
+endif()
+# Answers of two words keep their space, as a learner types them.
+if(NOT key MATCHES "\n *B3 +[^ \n]+ [^ \n]+  +[^ \n]+ [^ \n]+  +[^ \n]+ [^ \n]+\n")
+  message(FATAL_ERROR "two-word answers of B3 lost their spaces")
+endif()
+if(NOT key MATCHES "Вариант № 3. Решения")
+  message(FATAL_ERROR "--solutions printed no solutions")
+endif()
+check_page_ends("${russian}")
+
+# Named topics: a page a variant of two short tasks, then one key page.
+run_tool(0 "" worksheet --seed 3 --variants 3 --topic B04 --topic A01 --data ${DATA}/math --out ${WORK}/topics.pdf)
 page_count(${WORK}/topics.pdf pages)
-if(NOT pages EQUAL 6)
-  message(FATAL_ERROR "3 variants of two short tasks gave ${pages} pages, expected 6")
+if(NOT pages EQUAL 4)
+  message(FATAL_ERROR "3 variants of two short tasks gave ${pages} pages, expected 4")
 endif()
 
-run_tool(1 "Нет темы Z99" worksheet --topic Z99 --data ${DATA} --out ${WORK}/none.pdf)
-run_tool(1 "give either --exam or one or more --topic CODE" worksheet --data ${DATA} --out ${WORK}/none.pdf)
+run_tool(1 "Нет темы Z99" worksheet --topic Z99 --data ${DATA}/math --out ${WORK}/none.pdf)
+run_tool(1 "give either --exam or one or more --topic CODE" worksheet --data ${DATA}/math --out ${WORK}/none.pdf)
 if(EXISTS ${WORK}/none.pdf)
   message(FATAL_ERROR "a failed worksheet left a file")
 endif()
 
 # A picture that does not load fails the worksheet with the trainer's message.
-file(COPY ${DATA}/ DESTINATION ${WORK}/broken)
+file(COPY ${DATA}/math/ DESTINATION ${WORK}/broken)
 file(GLOB pictures ${WORK}/broken/Picture/*.png)
 foreach(picture ${pictures})
   file(WRITE ${picture} "")

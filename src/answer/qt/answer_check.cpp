@@ -31,6 +31,7 @@ void HandleAnswerOutcome(const std::string& message, TTestPanel& panel, IAnswerH
     const bool exam = host.ExamMode();
     ShowFeedback(exam ? TFeedback::Accepted : right ? TFeedback::Right : TFeedback::Wrong, host.HostWindow());
     const std::string summary = VerdictSummary(panel.Model(), right);
+    host.VerdictTaken(panel.Model(), right);
     panel.Clear();
     if (!right) host.ShowSolutionTab();
     if (!exam && host.TopicIndex() >= 0) host.Counters().Count(static_cast<std::size_t>(host.TopicIndex()), right);

@@ -2,6 +2,7 @@
 #include <string>
 
 class QWidget;
+class TAnswerModel;
 class TTestPanel;
 class TTopicCounters;
 
@@ -34,6 +35,9 @@ public:
     // Last step of a verdict, with the learner's answer and the verdict as
     // markup (VerdictSummary) for the answer tab to keep.
     virtual void VerdictGiven(bool /*right*/, const std::string& /*summary*/) {}
+    // The verdict with the answer it judged, before the panel is cleared and
+    // before the exam moves on (the class receives it).
+    virtual void VerdictTaken(const TAnswerModel& /*model*/, bool /*right*/) {}
 };
 
 // The answer check on the current task: the main window runs it for the

@@ -64,7 +64,13 @@ void TQtCanvas::Flush() {
     PainterPen.reset();
 }
 
+void TQtCanvas::PaintOn(QPainter* painter) {
+    OtherPainter = painter;
+    PainterPen.reset();
+}
+
 QPainter& TQtCanvas::Painter() {
+    if (OtherPainter) return *OtherPainter;
     if (!ActivePainter) {
         ActivePainter = std::make_unique<QPainter>(&Surface);
         ActivePainter->setRenderHint(QPainter::TextAntialiasing);
@@ -159,14 +165,14 @@ void TQtCanvas::TextOut(int x, int y, const std::string& text) {
 
 void TQtCanvas::UseTextPen(QPainter& p) {
     const TPenState wanted{FontColour, 0};
-    if (PainterPen == wanted) return;
+    if (!OtherPainter && PainterPen == wanted) return;
     p.setPen(ToQt(FontColour));
     PainterPen = wanted;
 }
 
 void TQtCanvas::ApplyPen(QPainter& p) {
     const TPenState wanted{Pen, std::max(PenW, 1)};
-    if (PainterPen == wanted) return;
+    if (!OtherPainter && PainterPen == wanted) return;
     PainterPen = wanted;
     QPen pen(ToQt(Pen));
     pen.setWidth(std::max(PenW, 1));
@@ -190,7 +196,7 @@ void TQtCanvas::Line(int x1, int y1, int x2, int y2) {
     // A pen of width w covers the w pixels starting at the line, as the
     // layout's offsets expect.
     const bool slanted = x1 != x2 && y1 != y2;
-    if (slanted) p.setRenderHint(QPainter::Antialiasing, true);
+    if (slanted || OtherPainter) p.setRenderHint(QPainter::Antialiasing, slanted);
     ApplyPen(p);
     const double shift = (w % 2 == 1) ? 0.5 : 0.0;
     const double ox = (y1 == y2) ? 0.0 : shift + (w - 1) / 2;

@@ -35,6 +35,10 @@ public:
     // Ends painting so the image can be read or saved; painting resumes at
     // the next drawing call.
     void Flush();
+    // Draws onto another surface (a printer's or a PDF page, in vector
+    // form) until called with null; measuring stays on the image, so a
+    // layout made here draws the same there.
+    void PaintOn(QPainter* painter);
 
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
@@ -71,8 +75,9 @@ private:
     TFace& Face();
     TShapedText& Shaped(const std::string& text);
     QString Unicode(const std::string& text) const;
-    // The painter's pen is set only when it changes: a formula draws glyph
-    // after glyph in one colour, and a new pen costs as much as a glyph.
+    // The own painter's pen is set only when it changes: a formula draws
+    // glyph after glyph in one colour, and a new pen costs as much as a
+    // glyph. Another painter's state is its owner's: set every time.
     void UseTextPen(QPainter& p);
     void ApplyPen(QPainter& p);
     void ApplyBrush(QPainter& p) const;
@@ -85,6 +90,7 @@ private:
 
     QImage Surface;
     std::unique_ptr<QPainter> ActivePainter;
+    QPainter* OtherPainter = nullptr;
     // A handful of faces, searched by size and style first: cheaper than a
     // keyed lookup at every switch between the text and the symbol face.
     std::vector<std::unique_ptr<TFace>> Faces;

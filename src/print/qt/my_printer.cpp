@@ -1,10 +1,8 @@
 #include "print/qt/my_printer.h"
 
-#include "formula/formula_layout.h"
-#include "formula/line_objects.h"
 #include "print/qt/form_for_print.h"
 #include "print/qt/pdf_pages.h"
-#include "print/qt/printer_device.h"
+#include "print/qt/printed_text.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -12,35 +10,35 @@
 
 namespace {
 
-// One print document a page; a page waits while the queue is busy.
+// One print document a page. The queue is read afresh before every page:
+// a count kept from the last poll lets all remaining pages go at once as
+// soon as one job leaves.
 class TPrinterPages : public TPageTarget {
 public:
-    TPrinterPages(TPrinterDevice& device, const std::function<bool()>& busy) : Device(device), Busy(busy) {}
+    explicit TPrinterPages(TPrinterDevice& device) : Device(device) {}
 
     QSize PageSize() const override { return Device.PageSize(); }
 
-    void OutputPage(const QImage& page) override {
-        while (Busy && Busy()) {
+    void OutputPage(const TPageDrawing& draw) override {
+        while (Device.PendingJobs() > TMyPrinter::kBusyJobs) {
             QCoreApplication::processEvents();
             Device.Pause(1000);
         }
-        if (!Device.PrintDocument(QString::fromUtf8(TMyPrinter::kDocumentTitle), page))
+        if (!Device.PrintDocument(QString::fromUtf8(TMyPrinter::kDocumentTitle), draw))
             throw MyPrinterError(platform::Cp("Принтер не принял страницу."));
         QCoreApplication::processEvents();
     }
 
 private:
     TPrinterDevice& Device;
-    const std::function<bool()>& Busy;
 };
 
 } // namespace
 
 const char* const TMyPrinter::kDocumentTitle = "Орбелин";
 
-TMyPrinter::TMyPrinter(QProgressBar* gauge, TPrinterDevice* device, TFormForPrint& pictures,
-                       std::function<bool()> busy)
-    : Gauge(gauge), Device(device), Pictures(pictures), Busy(std::move(busy)) {
+TMyPrinter::TMyPrinter(QProgressBar* gauge, TPrinterDevice* device, TFormForPrint& pictures)
+    : Gauge(gauge), Device(device), Pictures(pictures) {
     Settings.Mode = formula::lmPrinter;
     Settings.TextFontName.clear();
     Settings.TextStyle = Settings.FormulaStyle = 0;
@@ -51,7 +49,7 @@ bool TMyPrinter::PrinterInstalled() const { return Device && !Device->Printers()
 void TMyPrinter::Print(const std::string& text) {
     Settings.PageCount = Settings.PageY = 0;
     if (!PrinterInstalled()) throw MyPrinterError(platform::Cp("Принтер не установлен"));
-    TPrinterPages pages(*Device, Busy);
+    TPrinterPages pages(*Device);
     OutputPages(text, pages);
 }
 
@@ -77,42 +75,13 @@ void TMyPrinter::PrepareSettings(const QSize& page) {
     Settings.Transparent = 0;
 }
 
-// The layout lays the text out in page coordinates: each line end carries
-// the top of its line on the page and the page it closes.
+// The layout places the lines in page coordinates; each page draws its own.
 void TMyPrinter::OutputPages(const std::string& text, TPageTarget& target) {
     const QSize page = target.PageSize();
     PrepareSettings(page);
-    Pictures.StartPage(page.width(), page.height());
-    platform::qt::TQtCanvas& line = Pictures.ImageTemp();
-    formula::TFormulaLayout layout(Settings);
-    layout.SetCanvas(&line);
-    layout.SetTextSize(page.width() / 80);
-    layout.SetFormulaSize(page.width() / 80);
-    layout.SetProgress([this] { Advance(); });
-    layout.SetText(text);
-
-    const auto startLine = [&](int width, int height) {
-        Pictures.StartLine(width + 10, height + 10);
-        line.SetFontName(Settings.TextFontName);
-        line.SetFontColor(Settings.TextColor);
-        line.SetBrushColor(Settings.TextBackColor);
-    };
-    startLine(Settings.FirstLineWidth, Settings.FirstLineHeight);
-    formula::TMyTree& tree = layout.Tree();
-    int printed = 0;
-    for (int i = 0; i < tree.ObjectCount(); ++i) {
-        formula::TCommonObject* object = tree.ObjectAt(i);
-        if (auto* end = dynamic_cast<formula::TEndString*>(object)) {
-            Advance();
-            Pictures.PasteLine(end->PageTop);
-            if (end->PageNumber > printed || i + 1 == tree.ObjectCount()) {
-                printed = end->PageNumber;
-                target.OutputPage(Pictures.ImagePage());
-                Pictures.ClearPage();
-            }
-            startLine(end->NextLineWidth, end->NextLineHeight);
-        }
-        object->Draw(Settings, 0, 0);
-    }
+    TPrintedText printed(Settings, Pictures.ImageTemp(), page.width() / 80, page.width() / 80, text,
+                         [this] { Advance(); });
+    for (int p = 0; p < printed.PageCount(); ++p)
+        target.OutputPage([&](QPainter& painter) { printed.DrawPage(painter, p, [this] { Advance(); }); });
     Pictures.ShrinkLine();
 }

@@ -1,17 +1,15 @@
 #pragma once
 #include "formula/global_struct.h"
 #include "platform/error.h"
+#include "print/qt/printer_device.h"
 
-#include <QImage>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
 class QProgressBar;
 class TFormForPrint;
-class TPrinterDevice;
 
 // The error of a print run; it carries its message text.
 class MyPrinterError : public TError {
@@ -26,21 +24,22 @@ public:
     // The page in pixels of the target.
     virtual QSize PageSize() const = 0;
     // Throws MyPrinterError when the page cannot be taken.
-    virtual void OutputPage(const QImage& page) = 0;
+    virtual void OutputPage(const TPageDrawing& draw) = 0;
 };
 
 // Prints marked-up texts page by page: the layout in printer mode at the
-// page's width, every line pasted onto the page picture and every page sent
+// page's width, every line drawn straight onto the page and every page sent
 // as a print document of its own; or all pages into one PDF file.
 class TMyPrinter {
 public:
-    // busy: the queue watch's PrinterBusy; each page waits while it holds.
     // The gauge, when given, advances with the layout and with every line.
-    TMyPrinter(QProgressBar* gauge, TPrinterDevice* device, TFormForPrint& pictures, std::function<bool()> busy = {});
+    TMyPrinter(QProgressBar* gauge, TPrinterDevice* device, TFormForPrint& pictures);
 
     bool PrinterInstalled() const;
-    // Throws MyPrinterError "Принтер не установлен" without a printer, and
-    // the layout's formula::MyError for bad markup.
+    // Throws MyPrinterError "Принтер не установлен" without a printer,
+    // "Принтер не принял страницу." for a refused page, and the layout's
+    // formula::MyError for bad markup. Before each page the queue is read,
+    // and the page waits while it holds more than two jobs.
     void Print(const std::string& text);
     // Every text starts on a new page of one PDF file, written whole or not
     // at all; throws MyPrinterError with the message for the learner.
@@ -55,6 +54,7 @@ public:
     }
 
     static const char* const kDocumentTitle; // UTF-8
+    static constexpr int kBusyJobs = 2;
 
 private:
     void OutputPages(const std::string& text, TPageTarget& target);
@@ -64,7 +64,6 @@ private:
     QProgressBar* Gauge;
     TPrinterDevice* Device;
     TFormForPrint& Pictures;
-    std::function<bool()> Busy;
     formula::GlobalStruct Settings;
     bool FixedPdfDate = false;
 };

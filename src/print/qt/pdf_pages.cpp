@@ -24,11 +24,11 @@ TPdfPages::~TPdfPages() {
 
 QSize TPdfPages::PageSize() const { return Writer->pageLayout().paintRectPixels(kResolution).size(); }
 
-void TPdfPages::OutputPage(const QImage& page) {
+void TPdfPages::OutputPage(const TPageDrawing& draw) {
     if (Pages == 0 ? !Painter.begin(Writer.get()) : !Writer->newPage()) Fail();
-    // Text in a lossy picture would blur.
+    // Labels in a lossy picture would blur.
     Painter.setRenderHint(QPainter::LosslessImageRendering);
-    Painter.drawImage(0, 0, page);
+    draw(Painter);
     ++Pages;
 }
 

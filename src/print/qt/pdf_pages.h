@@ -8,7 +8,8 @@
 #include <memory>
 
 // All pages of a run in one PDF file, A4 at the printer's resolution with
-// margins, the page pictures kept lossless. The file is written beside its
+// margins: text as text with its fonts embedded, lines as lines, pictures
+// kept lossless. The file is written beside its
 // place and only put there by Finish, so a failed run leaves no
 // half-written file.
 class TPdfPages : public TPageTarget {
@@ -23,7 +24,9 @@ public:
     ~TPdfPages() override;
 
     QSize PageSize() const override;
-    void OutputPage(const QImage& page) override;
+    void OutputPage(const TPageDrawing& draw) override;
+    // The painter of the page being drawn, for what a sheet adds around it.
+    QPainter& PagePainter() { return Painter; }
     // Ends the document and puts the file in place; throws MyPrinterError.
     void Finish();
 
