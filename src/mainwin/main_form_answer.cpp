@@ -40,7 +40,9 @@ void TMainForm::OrderAnswerTabs() {
     // All controls, also those that become stops later (a slot that takes an
     // item); the toolkit orders only widgets that take the focus, so they
     // all take it while they are ordered.
-    const QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The category menu is a window of its own, outside the chain.
+    QList<QWidget*> controls = AnswerPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* control) { return control->isWindow(); });
     std::vector<Qt::FocusPolicy> policies;
     for (QWidget* control : controls) {
         policies.push_back(control->focusPolicy());
