@@ -111,8 +111,7 @@ TMultiplyActions::TMultiplyActions(std::string text, TArgs arguments, platform::
 
 namespace {
 
-// What a product's right factor opens with, which decides how a book joins it.
-enum class TFactorStart { Letter, Number, Name };
+using TFactorStart = TMultiplyActions::TFactorStart;
 
 TFactorStart FactorStart(const TArgument& factor) {
     const TArgument* piece = &factor;
@@ -141,12 +140,18 @@ TFactorStart FactorStart(const TArgument& factor) {
 // A book writes 2x, 4ac and 3(x + 1) without the dot, and sin x after a
 // factor with a thin space; the dot stays between numbers and before a
 // fraction, a negative factor or a power of e.
-bool TMultiplyActions::DotShown() const { return FactorStart(Operand(2)) == TFactorStart::Number; }
+TFactorStart TMultiplyActions::Start() const {
+    if (!Start_) Start_ = FactorStart(Operand(2));
+    return *Start_;
+}
+
+bool TMultiplyActions::DotShown() const { return Start() == TFactorStart::Number; }
 
 TBox TMultiplyActions::OperatorBox() {
-    const TBox letter = MeasureText(*Canvas, platform::Cp("ю"), Size);
+    static const std::string yu = platform::Cp("ю");
+    const TBox letter = MeasureText(*Canvas, yu, Size);
     if (DotShown()) return {2 * (letter.W / 3), letter.H};
-    return {FactorStart(Operand(2)) == TFactorStart::Name ? Size / 6 : 0, letter.H};
+    return {Start() == TFactorStart::Name ? Size / 6 : 0, letter.H};
 }
 
 void TMultiplyActions::DrawOperator(GlobalStruct& s, int x, int y) {

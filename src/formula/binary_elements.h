@@ -1,6 +1,9 @@
 #pragma once
 #include "formula/common_actions.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace formula {
 
 // Infix elements drawn with a glyph of Symbol codes: relations and signs
@@ -86,11 +89,19 @@ public:
     TMultiplyActions(std::string text, std::vector<TArgument*> arguments, platform::TCanvas* canvas, int size);
     void Highlight(GlobalStruct& settings, platform::TColor color) override;
     bool DotShown() const;
+    // What the right factor opens with, which decides how a book joins it.
+    enum class TFactorStart : std::int8_t { Letter, Number, Name };
 
 protected:
     TBox OperatorBox() override;
     void DrawOperator(GlobalStruct& settings, int x, int y) override;
     int Gap() const override { return 0; }
+
+private:
+    // Read once: the factors are fixed when the node is built, and
+    // measuring and drawing ask again.
+    TFactorStart Start() const;
+    mutable std::optional<TFactorStart> Start_;
 };
 
 // "II": parallel, the text "||".

@@ -2,12 +2,17 @@
 #include "formula/global_struct.h"
 #include "platform/canvas.h"
 
+#include <cstdint>
 #include <string>
 
 namespace formula {
 
 class TMyTree;
 class TCommonActions;
+
+// What a line object is, for the passes that walk the list: a field test
+// where a cast would search the class tree at every object.
+enum class TObjectRole : std::uint8_t { Other, Text, LineEnd, FormulaBegin, FormulaEnd };
 
 // The root of every layout object: a box with a size, a position and a
 // formula axis, measured, placed and drawn in the passes of a view.
@@ -43,7 +48,18 @@ public:
     int Top2 = 0;
     int Axis = 0;
     std::string Text;
+    TObjectRole Role = TObjectRole::Other;
 };
+
+// The object as T when it plays T's role (T names its kRole), else null.
+template <class T>
+T* As(TCommonObject* object) {
+    return object && object->Role == T::kRole ? static_cast<T*>(object) : nullptr;
+}
+template <class T>
+const T* As(const TCommonObject* object) {
+    return object && object->Role == T::kRole ? static_cast<const T*>(object) : nullptr;
+}
 
 // One operand of a formula: its text and the size it is shown at. A leaf
 // (no element occupies it) is measured and drawn as its text.

@@ -86,8 +86,8 @@ void TFormulaLayout::KeepResults() {
     s.LineEnd = nullptr;
     FirstLineEnd.reset();
     for (int i = 0; i < Parser.ObjectCount(); ++i)
-        if (auto* picture = dynamic_cast<TPictureActions*>(Parser.ObjectAt(i)); picture && picture->Kind == "Picture")
-            PictureList.push_back(picture);
+        if (Parser.ObjectAt(i)->Kind == "Picture")
+            if (auto* picture = dynamic_cast<TPictureActions*>(Parser.ObjectAt(i))) PictureList.push_back(picture);
     IsAnalysed = true;
 }
 
@@ -158,7 +158,7 @@ void TFormulaLayout::BuildLines() {
     int first = 0, top = 0;
     const TEndString* lastEnd = nullptr;
     for (int i = 0; i < static_cast<int>(DrawOrder.size()); ++i) {
-        const auto* end = dynamic_cast<const TEndString*>(DrawOrder[static_cast<std::size_t>(i)]);
+        const auto* end = As<const TEndString>(DrawOrder[static_cast<std::size_t>(i)]);
         if (!end) continue;
         LineRecords.push_back({first, i, top, top + end->Height});
         top = LineRecords.back().Bottom + 10;

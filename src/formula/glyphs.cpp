@@ -64,8 +64,8 @@ TSlant SlantOfChar(char c) {
 }
 
 // The leaf cut into runs of one slant; primes are a run of their own.
-std::vector<TLeafRun> LeafRuns(std::string_view text) {
-    std::vector<TLeafRun> runs;
+void LeafRuns(std::string_view text, std::vector<TLeafRun>& runs) {
+    runs.clear();
     for (std::size_t i = 0; i < text.size();) {
         const TSlant kind = SlantOfChar(text[i]);
         std::size_t end = i;
@@ -76,7 +76,6 @@ std::vector<TLeafRun> LeafRuns(std::string_view text) {
         else runs.push_back({i, end, slant});
         i = end;
     }
-    return runs;
 }
 
 // An upright run with the names in it written in small letters.
@@ -109,7 +108,12 @@ int WalkPrimes(platform::TCanvas& canvas, int x, int y, std::size_t count, int s
 int WalkLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, int size, bool draw) {
     const std::uint8_t style = canvas.FontStyle();
     int width = 0;
-    for (const TLeafRun& run : LeafRuns(text)) {
+    // Every leaf is walked to measure and to draw: the runs go into one
+    // buffer, and a piece is copied only when it is not the whole leaf.
+    thread_local std::vector<TLeafRun> runs;
+    LeafRuns(text, runs);
+    std::string cut;
+    for (const TLeafRun& run : runs) {
         if (run.Slant == TSlant::Primes) {
             width += WalkPrimes(canvas, x + width, y, run.To - run.From, size, draw);
             continue;
@@ -117,10 +121,11 @@ int WalkLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, i
         const bool italic = run.Slant == TSlant::Italic;
         canvas.SetFontSize(size);
         canvas.SetFontStyle(italic ? style | platform::fsItalic : style & ~platform::fsItalic);
-        std::string piece = text.substr(run.From, run.To - run.From);
-        if (!italic) piece = LowerNames(piece);
-        if (draw) canvas.TextOut(x + width, y, piece);
-        width += canvas.TextWidth(piece);
+        const std::string* piece = &text;
+        if (run.From != 0 || run.To != text.size()) piece = &(cut = text.substr(run.From, run.To - run.From));
+        if (!italic && std::any_of(piece->begin(), piece->end(), IsLatinLetter)) piece = &(cut = LowerNames(*piece));
+        if (draw) canvas.TextOut(x + width, y, *piece);
+        width += canvas.TextWidth(*piece);
         if (italic) width += ItalicCorrection(size);
     }
     canvas.SetFontStyle(style);
@@ -139,7 +144,8 @@ void DrawLeaf(platform::TCanvas& canvas, int x, int y, const std::string& text, 
 }
 
 bool EndsItalic(const std::string& text) {
-    const std::vector<TLeafRun> runs = LeafRuns(text);
+    std::vector<TLeafRun> runs;
+    LeafRuns(text, runs);
     return !runs.empty() && runs.back().Slant == TSlant::Italic;
 }
 

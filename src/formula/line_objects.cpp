@@ -49,9 +49,9 @@ void MeasureWrappedLine(const GlobalStruct& s, const TMyTree& tree, int from, in
     int x = s.LeftMargin;
     for (int i = from; i < tree.ObjectCount() && x < s.WrapWidth; ++i) {
         const TCommonObject* o = tree.ObjectAt(i);
-        if (dynamic_cast<const TEndString*>(o)) break;
-        const TCommonObject* box = dynamic_cast<const TText*>(o) ? o : nullptr;
-        if (dynamic_cast<const TBeginFormula*>(o)) {
+        if (As<const TEndString>(o)) break;
+        const TCommonObject* box = As<const TText>(o) ? o : nullptr;
+        if (As<const TBeginFormula>(o)) {
             box = FormulaBox(tree, i);
             const bool moves = box && x > s.LeftMargin && x + box->Width >= s.WrapWidth &&
                                (s.Mode != lmPrinter || box->Width + s.LeftMargin < s.WrapWidth);
@@ -120,7 +120,7 @@ void AddToLine(GlobalStruct& s, int width, int height, int axis) {
     s.LineWidthSum += width;
 }
 
-TEndString::TEndString(platform::TCanvas* canvas, int size) : TCommonObject("\r\n", canvas, size) {}
+TEndString::TEndString(platform::TCanvas* canvas, int size) : TCommonObject("\r\n", canvas, size) { Role = kRole; }
 
 void TEndString::Measure(GlobalStruct& s) {
     Axis = s.LineAscent;
@@ -161,7 +161,9 @@ void TEndString::Place(GlobalStruct& s, TMyTree& tree) {
     s.LineEnd = this;
 }
 
-TText::TText(std::string text, platform::TCanvas* canvas, int size) : TCommonObject(std::move(text), canvas, size) {}
+TText::TText(std::string text, platform::TCanvas* canvas, int size) : TCommonObject(std::move(text), canvas, size) {
+    Role = kRole;
+}
 
 void TText::Measure(GlobalStruct& s) {
     Canvas->SetFontSize(Size);
@@ -183,7 +185,7 @@ void TText::Measure(GlobalStruct& s) {
 // Text glued to the formula before it (a comma, a closing word) keeps its
 // first word on the formula's line.
 void TText::Place(GlobalStruct& s, TMyTree& tree) {
-    const bool glued = !Text.empty() && Text[0] != ' ' && dynamic_cast<TEndFormula*>(tree.ObjectAt(Index - 1));
+    const bool glued = !Text.empty() && Text[0] != ' ' && As<TEndFormula>(tree.ObjectAt(Index - 1));
     // The words after a split start the next line.
     if (Continues && s.PenX > s.LeftMargin) {
         PlaceBox(s, tree, *this, *this, LineBreak, true, s.WrapWidth);
@@ -310,7 +312,7 @@ int TText::Pieces(const std::string& text, int x, int y, bool draw) {
     return x - start;
 }
 
-TBeginFormula::TBeginFormula(platform::TCanvas* canvas, int size) : TCommonObject("$<", canvas, size) {}
+TBeginFormula::TBeginFormula(platform::TCanvas* canvas, int size) : TCommonObject("$<", canvas, size) { Role = kRole; }
 
 void TBeginFormula::Measure(GlobalStruct& s) {
     Canvas->SetFontName(kFormulaFace);
@@ -342,13 +344,13 @@ void TBeginFormula::Place(GlobalStruct& s, TMyTree& tree) {
 // first word of a text that follows the formula without a space.
 int TBeginFormula::GluedWordWidth(const TMyTree& tree) const {
     int end = Index + 1;
-    while (end < tree.ObjectCount() && !dynamic_cast<const TEndFormula*>(tree.ObjectAt(end))) ++end;
-    auto* text = dynamic_cast<TText*>(tree.ObjectAt(end + 1));
+    while (end < tree.ObjectCount() && !As<const TEndFormula>(tree.ObjectAt(end))) ++end;
+    auto* text = As<TText>(tree.ObjectAt(end + 1));
     if (!text || text->Text.empty() || text->Text[0] == ' ') return 0;
     return text->GluedWordWidth();
 }
 
-TEndFormula::TEndFormula(platform::TCanvas* canvas, int size) : TCommonObject(">$", canvas, size) {}
+TEndFormula::TEndFormula(platform::TCanvas* canvas, int size) : TCommonObject(">$", canvas, size) { Role = kRole; }
 
 void TEndFormula::Measure(GlobalStruct& s) {
     Canvas->SetFontName(s.TextFontName);

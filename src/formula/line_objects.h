@@ -7,6 +7,7 @@ namespace formula {
 // starts the next line while placing.
 class TEndString : public TCommonObject {
 public:
+    static constexpr TObjectRole kRole = TObjectRole::LineEnd;
     TEndString(platform::TCanvas* canvas, int size);
 
     void Draw(GlobalStruct&, int, int) override {}
@@ -20,6 +21,7 @@ public:
 // One line stretch of plain text, colour markers included.
 class TText : public TCommonObject {
 public:
+    static constexpr TObjectRole kRole = TObjectRole::Text;
     TText(std::string text, platform::TCanvas* canvas, int size);
 
     void Draw(GlobalStruct& settings, int dx, int dy) override;
@@ -49,6 +51,7 @@ private:
 // base) never erase each other.
 class TBeginFormula : public TCommonObject {
 public:
+    static constexpr TObjectRole kRole = TObjectRole::FormulaBegin;
     TBeginFormula(platform::TCanvas* canvas, int size);
 
     void Draw(GlobalStruct& settings, int dx, int dy) override;
@@ -66,6 +69,7 @@ private:
 // ">$": adds the formula box to the line and returns to the text font.
 class TEndFormula : public TCommonObject {
 public:
+    static constexpr TObjectRole kRole = TObjectRole::FormulaEnd;
     TEndFormula(platform::TCanvas* canvas, int size);
 
     void Draw(GlobalStruct& settings, int dx, int dy) override;

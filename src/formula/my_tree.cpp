@@ -200,9 +200,9 @@ TCommonObject* TMyTree::NextInLayoutOrder() {
     }
     TCommonObject* object = ObjectAt(OrderIndex);
     if (!object) return nullptr;
-    if (dynamic_cast<TBeginFormula*>(object)) {
+    if (As<TBeginFormula>(object)) {
         int end = OrderIndex + 1;
-        while (end < ObjectCount() && !dynamic_cast<TEndFormula*>(ObjectAt(end))) ++end;
+        while (end < ObjectCount() && !As<TEndFormula>(ObjectAt(end))) ++end;
         OrderBegin = OrderIndex;
         OrderEnd = end;
         OrderIndex = end - 1;

@@ -126,6 +126,7 @@ void TMainForm::BuildControls() {
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     AnswerPanel_ = new TTestPanel(ScrollBox1, this);
+    connect(AnswerPanel_, &TTestPanel::rebuilt, this, &TMainForm::OrderAnswerTabs);
     FonPanel5 = MakeLine(this, "FonPanel5", QColor(150, 175, 205));
     BuildStatusPanel();
 }

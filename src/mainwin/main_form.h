@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,9 @@ public:
     TSelectPartForPrintForm& PrintPartForm() { return *SelectPartForPrintForm; }
     TWaitPrint& WaitPrintWindow() { return *WaitPrint; }
     TFormForPicture& PictureWindow() { return *FormForPicture; }
+    // Called at the end of each stage of a new task (generated, statement
+    // laid out, answer panel built), for the benchmark that times them.
+    std::function<void(const char* stage)> TaskStageReached;
 
     // The printers behind the print command (tests give a fake); the queue
     // watch starts over with them.
@@ -192,6 +196,7 @@ private:
     void StopWorker();
     void WorkerFinished();
     void SetNewTaskEnabled(bool on);
+    void MarkTaskStage(const char* stage);
     void BuildPrinting();
     void StartPrinterWatch();
     bool RunPrint(const std::string& text, const QString& pdfFile);

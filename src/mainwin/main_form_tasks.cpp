@@ -54,12 +54,12 @@ void TMainForm::NewTask() {
     HelpFile_ = choice.HelpName;
     LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));
     TopicIndex_ = choice.Topic;
-    repaint();
     // The answer set is built with the task, so a task that fails in either
     // leaves no answer of an earlier task to give for this topic.
     try {
         Engine_.Generate(GrammarFile_);
         Engine_.BuildAnswers(Answers);
+        MarkTaskStage("generated");
     } catch (const TError& error) {
         DropAnswers();
         if (error.Message() == kOpenFailed)
@@ -70,11 +70,17 @@ void TMainForm::NewTask() {
     }
     SetNewTaskEnabled(true);
     ShowTask();
+    MarkTaskStage("statement");
     EnableAnswering(Engine_.PanelKind != 4);
     SetAnswerPanelTask();
+    MarkTaskStage("panel");
     TabControl1->setCurrentIndex(0);
     ShowTab();
     FitSplitterToTask();
+}
+
+void TMainForm::MarkTaskStage(const char* stage) {
+    if (TaskStageReached) TaskStageReached(stage);
 }
 
 // The statement area takes the statement's height, within the splitter's range.

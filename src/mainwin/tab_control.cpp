@@ -61,6 +61,7 @@ void TTabControl::AddTab(int t) {
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     setTabButton(t, QTabBar::LeftSide, picture);
     Pictures[t] = picture;
+    Drawn[t] = -1;
 }
 
 void TTabControl::SetExamTabs(bool exam) {
@@ -77,7 +78,12 @@ void TTabControl::SetExamTabs(bool exam) {
 }
 
 void TTabControl::DrawTabPictures() {
-    for (int t = 0; t < count(); ++t) Pictures[t]->setPixmap(ui::TabPicture(2 * t + (t == currentIndex() ? 1 : 0)));
+    for (int t = 0; t < count(); ++t) {
+        const int picture = 2 * t + (t == currentIndex() ? 1 : 0);
+        if (Drawn[t] == picture) continue;
+        Pictures[t]->setPixmap(ui::TabPicture(picture));
+        Drawn[t] = picture;
+    }
 }
 
 void TTabControl::paintEvent(QPaintEvent* event) {

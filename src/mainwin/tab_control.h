@@ -31,5 +31,7 @@ private:
 
     QImage ImageFon2;
     std::array<QLabel*, 3> Pictures{};
+    // The picture each label shows, so a new task draws none again.
+    std::array<int, 3> Drawn{-1, -1, -1};
     QWidget* Panel3;
 };

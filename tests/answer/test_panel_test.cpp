@@ -5,6 +5,7 @@
 #include "answer/qt/picture_control.h"
 #include "answer/qt/show_answer_form.h"
 #include "answer/qt/test_panel.h"
+#include "formula/qt/view_formula.h"
 #include "widgets/picture_button.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -89,6 +90,35 @@ void Type(TTestPanel& panel, const std::vector<QString>& texts) {
         panel.EntryFields()[i]->clear();
         QTest::keyClicks(panel.EntryFields()[i], texts[i]);
     }
+}
+
+// A long answer text: many words of one line.
+std::string LongText(int words) {
+    std::string text;
+    for (int k = 0; k < words; ++k) text += (k ? " " : "") + std::string("слово");
+    return text;
+}
+
+// The right edge of the panel's pictures, in the panel.
+int PicturesRight(const TTestPanel& panel) {
+    int right = 0;
+    for (const TPictureControl* picture : panel.findChildren<TPictureControl*>())
+        right = std::max(right, picture->geometry().right());
+    return right;
+}
+
+// The dark pixels of a picture, cut to their bounds: what a reader sees
+// whatever the colours and the background.
+QImage Ink(const QImage& picture) {
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
+    QImage ink(bounds.size(), QImage::Format_Mono);
+    for (int y = 0; y < bounds.height(); ++y)
+        for (int x = 0; x < bounds.width(); ++x)
+            ink.setPixel(x, y, qGray(picture.pixel(bounds.x() + x, bounds.y() + y)) < 128 ? 1 : 0);
+    return ink;
 }
 
 } // namespace
@@ -572,6 +602,68 @@ private slots:
         Panel->SetFontSize(12);
         QCOMPARE(Panel->SaveInput(), placed);
         QVERIFY(Panel->PlaceControl(Panel->Model().SlotPlace(0, 1))->Draggable());
+    }
+
+    // The options' formulas, exponents and all, are set as a view of the
+    // window sets them, at every size.
+    void optionFormulasAsInTheViews_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("size");
+        for (int size : {14, 28, 48})
+            for (const char* markup : {"$<x^(1/3)>$", "$<x^(-1/2)>$", "$<2^(x+1)>$", "$<e^(-x^2)>$", "$<Sqrt(x)^3>$"})
+                QTest::newRow(QStringLiteral("%1 at %2").arg(QString::fromLatin1(markup)).arg(size).toUtf8())
+                    << QString::fromLatin1(markup) << size;
+    }
+    void optionFormulasAsInTheViews() {
+        QFETCH(QString, markup);
+        QFETCH(int, size);
+        Panel->SetFontSize(size);
+        Panel->SetTask(Records({{markup.toStdString(), "1"}, {"$<y>$", "0"}}), akSingleChoice);
+        const std::size_t option = OptionOfValue(*Panel, "1");
+        QWidget window;
+        TViewFormula view(&window, nullptr);
+        // In the panel's colours, so the edges of the glyphs blend alike.
+        const platform::TColor grey{238, 238, 238};
+        view.SetBackgroundPicture(false);
+        view.SetBackColor(grey);
+        view.SetTextBackColor(grey);
+        view.SetFormulaBackColor(grey);
+        view.SetFormulaColor(platform::kNavy);
+        view.SetTextColor(platform::kBlack);
+        view.SetTextFontName(size > 13 ? "Arial" : "Times New Roman");
+        view.SetTextSize(size);
+        view.SetFormulaSize(size);
+        view.SetShown(true);
+        view.SetWidth(800);
+        view.SetHeight(400);
+        view.SetText(markup.toStdString());
+        QCOMPARE(Ink(Panel->OptionPictures()[option]->Picture()), Ink(view.Picture()));
+    }
+
+    // A long text breaks its lines at the area's width, whatever the kind,
+    // and breaks them anew when the area narrows or widens.
+    void longTextsWrapToTheArea_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("text") << int(ModeTextOnly);
+        QTest::newRow("values") << int(akValues);
+        QTest::newRow("single choice") << int(akSingleChoice);
+        QTest::newRow("ordering") << int(akOrdering);
+    }
+    void longTextsWrapToTheArea() {
+        QFETCH(int, kind);
+        if (kind == ModeTextOnly) Panel->ShowText(Cp(LongText(60)));
+        else Panel->SetTask(Records({{LongText(60), "1"}, {"два", "2"}}), kind);
+        const int viewport = Area->viewport()->width();
+        QVERIFY2(PicturesRight(*Panel) < viewport, qPrintable(QString::number(PicturesRight(*Panel))));
+        if (kind == akValues) QTest::keyClicks(Panel->EntryFields()[0], "12");
+
+        Area->resize(400, 500);
+        QVERIFY(PicturesRight(*Panel) < Area->viewport()->width());
+        const int narrowHeight = Panel->minimumHeight();
+        Area->resize(1200, 500);
+        QVERIFY(PicturesRight(*Panel) > viewport);
+        QVERIFY(Panel->minimumHeight() < narrowHeight);
+        if (kind == akValues) QCOMPARE(Panel->EntryFields()[0]->text(), QStringLiteral("12"));
     }
 
     void textOnlyAndClear() {

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
@@ -129,6 +130,45 @@ TEST_F(QtCanvasTest, DrawsEachTextInTheFaceInEffect) {
         return canvas.Image().copy();
     };
     EXPECT_NE(draw("Symbo2"), draw("Times New Roman"));
+}
+
+// Each drawing takes the colours in effect, whatever was drawn between, on
+// the canvas's own image and on another painter whose owner set its pen.
+TEST_F(QtCanvasTest, DrawsInTheColoursInEffectOnAnySurface) {
+    const auto reddish = [](const QImage& image, QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            }
+        return count;
+    };
+    platform::qt::TQtCanvas canvas(120, 40);
+    canvas.SetFontName("Times New Roman");
+    canvas.SetFontSize(20);
+    canvas.SetBrushStyle(platform::TBrushStyle::Clear);
+    canvas.SetFontColor(platform::kRed);
+    canvas.TextOut(2, 2, "H");
+    canvas.SetPenColor(platform::kBlue);
+    canvas.Line(40, 20, 60, 20);
+    canvas.TextOut(70, 2, "H");
+    const QImage own = canvas.Image().copy();
+    EXPECT_GT(reddish(own, QRect(0, 0, 30, 40)), 10);
+    EXPECT_EQ(reddish(own, QRect(0, 0, 30, 40)), reddish(own, QRect(68, 0, 30, 40)));
+
+    QImage page(120, 40, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        canvas.PaintOn(&painter);
+        canvas.TextOut(2, 2, "H");
+        painter.setPen(Qt::green);
+        canvas.TextOut(70, 2, "H");
+        canvas.PaintOn(nullptr);
+    }
+    EXPECT_EQ(reddish(page, QRect(0, 0, 30, 40)), reddish(own, QRect(0, 0, 30, 40)));
+    EXPECT_EQ(reddish(page, QRect(68, 0, 30, 40)), reddish(own, QRect(0, 0, 30, 40)));
 }
 
 // Pictures are kept once decoded, but a file that changes is read again and

@@ -708,6 +708,28 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 2);
     }
 
+    // Tab goes from the toolbar straight on to a matching task's controls;
+    // its category menu, a window of its own, stands outside the chain.
+    void tabGoesOnToTheMatchingItems() {
+        const QByteArray source = QByteArrayLiteral("7*\n0190001....Разложите слова по группам.\n03*0001....\n"
+                                                     "\"Первые00\" 1\n\"Вторые00\" 2\n\"альфа01\" 1\n"
+                                                     "\"бета01\" 2\n\"гамма01\" 1\n");
+        KeepOnlyGrammar(QStringLiteral("B08"), QStringLiteral("Gra\\B08\\percent.gra"));
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B08")));
+        QFile grammar(QStringLiteral("Gra/B08/percent.gra"));
+        QVERIFY(grammar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string file = EncipherSource(TCrypt(), source.toStdString());
+        grammar.write(file.data(), static_cast<qint64>(file.size()));
+        grammar.close();
+        trainer.NewTask();
+        TTestPanel& panel = trainer.Form.AnswerPanel();
+        QCOMPARE(panel.Kind(), int(akMatching));
+        QWidget* last = trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA9"));
+        QVERIFY(last);
+        QCOMPARE(last->nextInFocusChain()->parentWidget(), &panel);
+    }
+
     // Tab reaches every enabled command and the answer, never the tab
     // strip; no key or wheel on the way opens "Решение".
     void keyboardNeverOpensTheSolution() {

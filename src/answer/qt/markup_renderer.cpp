@@ -39,15 +39,22 @@ void TMarkupRenderer::SetColors(platform::TColor first, platform::TColor second)
 QImage TMarkupRenderer::Render(const std::string& text, int width) {
     View_->SetShown(true);
     LaidOutWhole_ = true;
+    if (Room_ > 0) View_->SetWidth(Room_);
+    View_->SetWrapping(Room_ > 0);
     try {
         View_->SetText(text);
     } catch (const TError&) {
         // The view keeps and shows what it could lay out.
         LaidOutWhole_ = false;
     }
-    View_->SetWidth(width > 0 ? width : View_->ContentWidth() + 5);
+    Wrapped_ = Wrapped_ || (Room_ > 0 && View_->Wrapped());
+    View_->SetWrapping(false);
+    // With room, the view keeps its width for the next text and the
+    // picture is cut from it; it grows only for a word wider than the room.
+    const int pictureWidth = width > 0 ? width : View_->ContentWidth() + 5;
+    if (Room_ == 0 || pictureWidth > View_->PictureWidth()) View_->SetWidth(pictureWidth);
     View_->SetHeight(View_->ContentHeight() + 5);
-    QImage picture = View_->Picture().copy(0, 0, View_->PictureWidth(), View_->PictureHeight());
+    QImage picture = View_->Picture().copy(0, 0, pictureWidth, View_->PictureHeight());
     View_->SetShown(false);
     return picture;
 }

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -78,6 +79,7 @@ TTestPanel::TTestPanel(QScrollArea* area, QObject* answerTarget) : AnswerTarget_
     Renderer_.SetFontSize(FontSize_);
     area->setWidgetResizable(true);
     area->setWidget(this);
+    area->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now)) ShowInArea(now);
     });
@@ -107,11 +109,37 @@ void TTestPanel::ShowText(const std::string& text) {
 void TTestPanel::SetFontSize(int size) {
     Renderer_.SetFontSize(size);
     FontSize_ = size;
-    if (Model_.Kind() == ModeCleared) return;
+    if (Model_.Kind() != ModeCleared) Rebuild();
+}
+
+void TTestPanel::Rebuild() {
     const TAnswerInput saved = SaveInput();
     DestroyControls();
     Build();
     if (Model_.Kind() != ModeTextOnly) RestoreInput(saved);
+}
+
+// The area less its frame and its vertical bar, shown or not, so a bar
+// that comes and goes with the content does not change the lines.
+int TTestPanel::AreaRoom() const {
+    return Area_->width() - 2 * Area_->frameWidth() - Area_->verticalScrollBar()->sizeHint().width();
+}
+
+int TTestPanel::RoomFrom(int left) const {
+    const int room = AreaRoom() - left - 10;
+    return room >= FontSize_ * 8 ? room : 0;
+}
+
+// As the other views, the pictures break their lines anew for a new width:
+// when they were broken, or when they no longer fit.
+void TTestPanel::AreaResized() {
+    if (!Idle_ || Model_.Kind() == ModeCleared || AreaRoom() == BuiltRoom_) return;
+    if (!BuiltWrapped_ && minimumWidth() <= AreaRoom()) return;
+    QWidget* focus = QApplication::focusWidget();
+    const auto focused = std::find(Controls_.begin(), Controls_.end(), focus) - Controls_.begin();
+    Rebuild();
+    emit rebuilt();
+    if (focused < static_cast<std::ptrdiff_t>(Controls_.size())) Controls_[static_cast<std::size_t>(focused)]->setFocus();
 }
 
 // Typed kinds: the first field. Choices: the chosen option or the first,
@@ -134,13 +162,21 @@ void TTestPanel::RestoreInput(const TAnswerInput& input) {
     ShowInput();
 }
 
+// Built hidden and shown once, so the window takes the new controls in
+// one paint instead of one per control.
 void TTestPanel::Build() {
+    const bool shown = !isHidden();
+    hide();
     const int kind = Model_.Kind();
+    BuiltRoom_ = AreaRoom();
+    // Matching stands in columns side by side; its lines stay whole.
+    Renderer_.SetRoom(0);
     if (kind == ModeTextOnly) BuildTextOnly();
     if (IsTypedKind(kind)) BuildEntries();
     if (kind == akSingleChoice || kind == akMultipleChoice) BuildOptions();
     if (kind == akOrdering) BuildOrdering();
     if (kind == akMatching) BuildMatching();
+    BuiltWrapped_ = Renderer_.Wrapped();
     for (TPictureControl* place : Places_) {
         connect(place, &TPictureControl::leftPressed, this, &TTestPanel::DragPressed);
         connect(place, &TPictureControl::dragMoved, this, [this](TPictureControl*, QPoint p) { DragMoved(p); });
@@ -153,6 +189,7 @@ void TTestPanel::Build() {
     for (QWidget* control : Controls_) control->show();
     ShowInput();
     FitToControls();
+    setVisible(shown);
 }
 
 void TTestPanel::DestroyControls() {
@@ -196,6 +233,7 @@ void TTestPanel::FitToControls() {
 // it is lost.
 void TTestPanel::BuildTextOnly() {
     auto* picture = new TPictureControl(this);
+    Renderer_.SetRoom(RoomFrom(10));
     QImage rendering = Renderer_.Render(Model_.Text());
     if (!Renderer_.LaidOutWhole()) rendering = Renderer_.Render(PlainPreviewText(Model_.Text()));
     picture->SetPicture(rendering);
@@ -209,6 +247,8 @@ void TTestPanel::BuildEntries() {
     const auto& records = Model_.Answers().Answers;
     std::vector<TPictureControl*> prompts;
     int promptsWidth = 0;
+    // A prompt leaves room for the smallest field right of it.
+    Renderer_.SetRoom(RoomFrom(FontSize_ * 150 / 14 + 35));
     for (const auto& record : records) {
         auto* prompt = new TPictureControl(this);
         prompt->SetPicture(Renderer_.Render(record.Text));
@@ -278,6 +318,7 @@ void TTestPanel::BuildOptions() {
     const auto& records = Model_.Answers().Answers;
     std::vector<int> halfLines;
     int widths = 0, heights = 0;
+    Renderer_.SetRoom(RoomFrom(30));
     for (const auto& record : records) {
         const QImage normal = Renderer_.Render(record.Text);
         halfLines.push_back(Renderer_.LastLineHalfHeight());
@@ -287,7 +328,10 @@ void TTestPanel::BuildOptions() {
         widths += normal.width();
         heights += normal.height();
     }
-    const bool stacked = widths >= 1.5 * heights;
+    // Side by side only while they all fit the room.
+    const int room = RoomFrom(0);
+    const int sideBySide = widths + 35 * static_cast<int>(records.size());
+    const bool stacked = widths >= 1.5 * heights || (room > 0 && sideBySide > room);
     int x = 5, y = 5;
     for (std::size_t j = 0; j < records.size(); ++j) {
         const QImage& normal = OptionImages_[j].first;
@@ -315,6 +359,7 @@ void TTestPanel::BuildOrdering() {
     const int s = FontSize_ * 20;
     const auto& records = Model_.Answers().Answers;
     int widest = 0;
+    Renderer_.SetRoom(RoomFrom(s / 14 + 22));
     for (const auto& record : records) {
         Renderer_.Render(record.Text);
         widest = std::max(widest, Renderer_.ContentWidth() + 5);
@@ -408,6 +453,7 @@ void TTestPanel::BuildMatching() {
 // between radio options without submitting it; Enter then submits, as it
 // submits ticked boxes. Ctrl+Enter submits an essay.
 bool TTestPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Area_ && event->type() == QEvent::Resize) AreaResized();
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (std::find(Essays_.begin(), Essays_.end(), watched) != Essays_.end()) {

@@ -64,6 +64,11 @@ public:
     const std::vector<QLabel*>& PositionLabels() const { return Labels_; }
     QMenu* CategoryMenu() const { return Menu_; }
 
+signals:
+    // The controls were built anew for a new width of the area; the window
+    // orders them for Tab again.
+    void rebuilt();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,6 +76,13 @@ private:
     struct TGuard;
 
     void Build();
+    // Built again with the learner's input kept.
+    void Rebuild();
+    // Room for pictures that start left pixels into the area; 0 where the
+    // area is too narrow to break lines in.
+    int RoomFrom(int left) const;
+    int AreaRoom() const;
+    void AreaResized();
     void BuildEntries();
     QWidget* MakeEntryField(std::size_t i, const QFont& font);
     QWidget* MakeEssayField(std::size_t i, const QFont& font);
@@ -123,4 +135,6 @@ private:
     int MenuTarget_ = -1;
     int Pressed_ = -1;
     int Dragged_ = -1;
+    int BuiltRoom_ = 0;     // the area's room the controls were built for
+    bool BuiltWrapped_ = false;
 };

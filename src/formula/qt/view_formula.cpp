@@ -134,6 +134,7 @@ int TViewFormula::FormulaSize() const { return Layout->FormulaSize(); }
 int TViewFormula::ContentWidth() const { return Layout->ContentWidth(); }
 int TViewFormula::ContentHeight() const { return Layout->ContentHeight(); }
 int TViewFormula::LastLineAscent() const { return Layout->LastLineAscent(); }
+bool TViewFormula::Wrapped() const { return Layout->Wrapped(); }
 int TViewFormula::PictureWidth() const { return Area->width(); }
 int TViewFormula::PictureHeight() const { return Area->height(); }
 int TViewFormula::Left() const { return Area->x(); }

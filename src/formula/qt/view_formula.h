@@ -70,6 +70,8 @@ public:
     // between formulas, and a new width lays the text out again. Off (the
     // default): lines end only where the text ends them.
     void SetWrapping(bool on) { Wrapping = on; }
+    // Whether the last layout broke a line to fit the width.
+    bool Wrapped() const;
     void SetBackgroundPicture(bool on);
     void SetShown(bool on);
     bool Shown() const { return Shown_; }

@@ -59,9 +59,15 @@ const QImage& TQtCanvas::Image() {
     return Surface;
 }
 
-void TQtCanvas::Flush() { ActivePainter.reset(); }
+void TQtCanvas::Flush() {
+    ActivePainter.reset();
+    PainterPen.reset();
+}
 
-void TQtCanvas::PaintOn(QPainter* painter) { OtherPainter = painter; }
+void TQtCanvas::PaintOn(QPainter* painter) {
+    OtherPainter = painter;
+    PainterPen.reset();
+}
 
 QPainter& TQtCanvas::Painter() {
     if (OtherPainter) return *OtherPainter;
@@ -82,27 +88,34 @@ TQtCanvas::TFace::TFace(const QFont& font, QPaintDevice* device, bool symbol) : 
 
 TQtCanvas::TFace& TQtCanvas::Face() {
     if (CurrentFace) return *CurrentFace;
-    std::unique_ptr<TFace>& face = Faces[TFaceKey{Name, Size, Style}];
-    if (!face) {
-        QFont f(FamilyOf(Name));
-        f.setPointSize(std::max(Size, 1));
-        f.setBold(Style & fsBold);
-        f.setItalic(Style & fsItalic);
-        f.setUnderline(Style & fsUnderline);
-        f.setStrikeOut(Style & fsStrikeOut);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        face = std::make_unique<TFace>(f, &Surface, IsSymbolFace(Name));
-    }
-    CurrentFace = face.get();
+    for (const auto& face : Faces)
+        if (face->Size == Size && face->Style == Style && face->Name == Name) return *(CurrentFace = face.get());
+    QFont f(FamilyOf(Name));
+    f.setPointSize(std::max(Size, 1));
+    f.setBold(Style & fsBold);
+    f.setItalic(Style & fsItalic);
+    f.setUnderline(Style & fsUnderline);
+    f.setStrikeOut(Style & fsStrikeOut);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    auto face = std::make_unique<TFace>(f, &Surface, IsSymbolFace(Name));
+    face->Name = Name;
+    face->Size = Size;
+    face->Style = Style;
+    Faces.push_back(std::move(face));
+    CurrentFace = Faces.back().get();
     return *CurrentFace;
 }
 
 TQtCanvas::TShapedText& TQtCanvas::Shaped(const std::string& text) {
     TFace& face = Face();
+    // A piece is drawn and then measured: the second asks for the same text.
+    if (LastShaped && LastShapedFace == &face && LastShaped->first == text) return LastShaped->second;
     // A long help text brings many one-off texts; they are not worth keeping.
     if (face.Texts.size() > kMaxKeptTexts) face.Texts.clear();
     auto [entry, added] = face.Texts.try_emplace(text);
     if (added) entry->second.Width = face.Metrics.horizontalAdvance(Unicode(text));
+    LastShaped = &*entry;
+    LastShapedFace = &face;
     return entry->second;
 }
 
@@ -145,12 +158,22 @@ void TQtCanvas::TextOut(int x, int y, const std::string& text) {
     }
     QPainter& p = Painter();
     if (BrushKind == TBrushStyle::Solid) p.fillRect(x, y, shaped.Width, face.LineHeight, ToQt(Brush));
-    p.setPen(ToQt(FontColour));
+    UseTextPen(p);
     const QPointF baseline(x, y + face.Ascent);
     for (const QGlyphRun& run : *shaped.Glyphs) p.drawGlyphRun(baseline, run);
 }
 
-void TQtCanvas::ApplyPen(QPainter& p) const {
+void TQtCanvas::UseTextPen(QPainter& p) {
+    const TPenState wanted{FontColour, 0};
+    if (!OtherPainter && PainterPen == wanted) return;
+    p.setPen(ToQt(FontColour));
+    PainterPen = wanted;
+}
+
+void TQtCanvas::ApplyPen(QPainter& p) {
+    const TPenState wanted{Pen, std::max(PenW, 1)};
+    if (!OtherPainter && PainterPen == wanted) return;
+    PainterPen = wanted;
     QPen pen(ToQt(Pen));
     pen.setWidth(std::max(PenW, 1));
     pen.setCapStyle(Qt::FlatCap);
@@ -172,13 +195,14 @@ void TQtCanvas::Line(int x1, int y1, int x2, int y2) {
     }
     // A pen of width w covers the w pixels starting at the line, as the
     // layout's offsets expect.
-    p.setRenderHint(QPainter::Antialiasing, x1 != x2 && y1 != y2);
+    const bool slanted = x1 != x2 && y1 != y2;
+    if (slanted || OtherPainter) p.setRenderHint(QPainter::Antialiasing, slanted);
     ApplyPen(p);
     const double shift = (w % 2 == 1) ? 0.5 : 0.0;
     const double ox = (y1 == y2) ? 0.0 : shift + (w - 1) / 2;
     const double oy = (x1 == x2) ? 0.0 : shift + (w - 1) / 2;
     p.drawLine(QPointF(x1 + ox, y1 + oy), QPointF(x2 + ox, y2 + oy));
-    p.setRenderHint(QPainter::Antialiasing, false);
+    if (slanted) p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void TQtCanvas::Rectangle(int left, int top, int right, int bottom) {

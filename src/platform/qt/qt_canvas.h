@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::qt {
 
@@ -65,22 +65,38 @@ private:
         int Ascent = 0;
         int LineHeight = 0;
         std::unordered_map<std::string, TShapedText> Texts;
+        std::string Name;
+        int Size = 0;
+        std::uint8_t Style = 0;
     };
-    using TFaceKey = std::tuple<std::string, int, std::uint8_t>;
 
     void FontChanged() override;
     QPainter& Painter();
     TFace& Face();
     TShapedText& Shaped(const std::string& text);
     QString Unicode(const std::string& text) const;
-    void ApplyPen(QPainter& p) const;
+    // The own painter's pen is set only when it changes: a formula draws
+    // glyph after glyph in one colour, and a new pen costs as much as a
+    // glyph. Another painter's state is its owner's: set every time.
+    void UseTextPen(QPainter& p);
+    void ApplyPen(QPainter& p);
     void ApplyBrush(QPainter& p) const;
+    struct TPenState {
+        TColor Colour;
+        int Width = 0; // 0: the text pen
+        bool operator==(const TPenState&) const = default;
+    };
+    std::optional<TPenState> PainterPen;
 
     QImage Surface;
     std::unique_ptr<QPainter> ActivePainter;
     QPainter* OtherPainter = nullptr;
-    std::map<TFaceKey, std::unique_ptr<TFace>> Faces;
+    // A handful of faces, searched by size and style first: cheaper than a
+    // keyed lookup at every switch between the text and the symbol face.
+    std::vector<std::unique_ptr<TFace>> Faces;
     TFace* CurrentFace = nullptr;
+    std::pair<const std::string, TShapedText>* LastShaped = nullptr;
+    const TFace* LastShapedFace = nullptr;
 };
 
 } // namespace platform::qt
