@@ -1,4 +1,5 @@
 // orbelin-tool exam: composes exams of a data tree as the trainer does.
+#include "answer/answer_verdict.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/topic_catalogue.h"
 #include "exam/exam_composer.h"
@@ -53,7 +54,7 @@ int RunExam(const std::vector<std::string>& args) {
     const TTopicCatalogue training(catalogue.Training);
     TExamComposer composer(catalogue.Exam, FindCipherKeys(options, dataDir, {}));
     composer.SetWeights([&](int topic, int position) { return training.Weight(topic, position); });
-    composer.SetRussian(catalogue.Version.find(platform::Cp("Русск")) != std::string::npos);
+    composer.SetRussian(IsRussianEdition(catalogue.Version));
     for (int k = 1; k <= times; ++k) {
         TGrammatiksTeacher exam;
         composer.ComposeAll(exam);

@@ -97,7 +97,7 @@ private:
         const TExamComposer exam(catalogue.Exam);
         if (std::none_of(catalogue.Exam.begin(), catalogue.Exam.end(), [](const TopicEntry& e) { return e.Level == 1; }))
             Report(kCatalogueFileName, Cp("в разделе [exam] нет ни одной темы экзамена"));
-        const bool russian = catalogue.Version.find(Cp("Русск")) != std::string::npos;
+        const bool russian = IsRussianEdition(catalogue.Version);
         std::size_t textLists = 0; // the length of the first A28 list
         for (std::size_t k = 0; k < catalogue.Exam.size(); ++k) {
             const std::string& heading = catalogue.Exam[k].Heading;
@@ -130,7 +130,7 @@ private:
     // The file exists and deciphers with the signature in front.
     bool CheckFile(const std::string& name) {
         try {
-            if (Crypt_.ReadHeader(name) != Crypt_.Signature()) throw TError(Cp("Неправильный ключ"));
+            if (Crypt_.ReadHeader(name) != Crypt_.Signature()) throw TError(WrongKeyMessage());
             return true;
         } catch (const TError& e) {
             Report(name, e.Message());

@@ -4,10 +4,13 @@
 #include "answer/answer_model.h"
 #include "calc/newcalc.h"
 #include "platform/error.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
 #include <QString>
 #include <algorithm>
+
+using platform::qt::Utf;
 
 namespace {
 
@@ -68,7 +71,7 @@ void FillOptions(const TAnswerModel& model, TPaperTask& task) {
 }
 
 QString Folded(const std::string& text) {
-    QString folded = QString::fromStdString(platform::ToUtf8(text)).toLower();
+    QString folded = Utf(text).toLower();
     folded.remove(QLatin1Char(' '));
     return folded;
 }

@@ -1,11 +1,13 @@
 // orbelin-tool worksheet: printed variants with their answer keys, as one
 // PDF file, for a teacher.
+#include "answer/answer_verdict.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/topic_catalogue.h"
 #include "exam/exam_composer.h"
 #include "grammar/engine.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "tools/command.h"
@@ -20,6 +22,8 @@
 #include <filesystem>
 #include <system_error>
 #include <ctime>
+
+using platform::qt::Utf;
 
 namespace {
 
@@ -135,7 +139,7 @@ public:
     }
 
     static bool Russian(const TCatalogueFile& catalogue) {
-        return catalogue.Version.find(platform::Cp("Русск")) != std::string::npos;
+        return IsRussianEdition(catalogue.Version);
     }
 
     std::vector<TWorksheetTask> Next() {
@@ -189,7 +193,7 @@ int RunWorksheet(const std::vector<std::string>& args) {
         variants.push_back(PaperVariant(v, source.Next(), russian, [&] { source.Reseed(); }));
     const std::size_t bar = catalogue.Version.find('|');
     TPaperOptions paper;
-    paper.Edition = QString::fromStdString(platform::ToUtf8(catalogue.Version.substr(bar == std::string::npos ? 0 : bar + 1)));
+    paper.Edition = Utf(catalogue.Version.substr(bar == std::string::npos ? 0 : bar + 1));
     paper.Minutes = o.Exam && bar != std::string::npos ? std::atoi(catalogue.Version.c_str()) : 0;
     paper.Solutions = o.Solutions;
     paper.FixedDate = o.Seeded;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/qt_text.h"
 #include "tools/worksheet_pages.h"
 
 #include <QFont>
@@ -23,7 +24,7 @@ inline constexpr int kBoxWidth = 1000;
 inline constexpr int kPromptWidth = 620;
 inline constexpr int kGridCell = 72;
 
-QString Utf(const std::string& cp1251);
+using platform::qt::Utf;
 QFont Font(int pixels, bool bold = false);
 // The height of a text wrapped at width, with its gap.
 int TextRowHeight(const QFont& font, const QString& text, int width);

@@ -1,6 +1,7 @@
 #include "answer/answer_model.h"
 
 #include "answer/normalize_answer.h"
+#include "calc/calcfailure.h"
 #include "calc/newcalc.h"
 #include "platform/error.h"
 #include "platform/number_format.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr double kTolerance = 0.0001;
 
 // The calculator's message for input it cannot read.
-[[noreturn]] void FailAsSyntaxError() { throw TError(platform::Cp("Синтаксическая ошибка.")); }
+[[noreturn]] void FailAsSyntaxError() { throw TError(SyntaxErrorMessage()); }
 
 // The number text of the calculator as a double.
 double NumberOf(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "answer/answer_verdict.h"
 
 #include "answer/normalize_answer.h"
+#include "calc/calcfailure.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -12,10 +13,7 @@ const std::string& RightVerdictMessage() {
     return message;
 }
 
-const std::string& WrongVerdictMessage() {
-    static const std::string message = platform::Cp("Задача решена неверно.");
-    return message;
-}
+const std::string& WrongVerdictMessage() { return WrongSolutionMessage(); }
 
 const std::string& EssayKeptMessage() {
     static const std::string message = platform::Cp("Сочинение сохранено.");
@@ -28,19 +26,21 @@ const std::string& EssayVerdictWord() {
 }
 
 TOutcome ClassifyOutcome(const std::string& message) {
-    static const std::string inputErrors[] = {platform::Cp("Синтаксическая ошибка."),
-                                              platform::Cp("Неправильный аргумент."),
-                                              platform::Cp("Деление на ноль.")};
+    const std::string* inputErrors[] = {&SyntaxErrorMessage(), &BadArgumentMessage(), &DivisionByZeroMessage()};
     if (message == RightVerdictMessage()) return TOutcome::Right;
     if (message == WrongVerdictMessage()) return TOutcome::Wrong;
     if (message == EssayKeptMessage()) return TOutcome::Unjudged;
-    if (std::find(std::begin(inputErrors), std::end(inputErrors), message) != std::end(inputErrors))
-        return TOutcome::InputError;
+    for (const std::string* inputError : inputErrors)
+        if (message == *inputError) return TOutcome::InputError;
     return TOutcome::Other;
 }
 
 bool IsMathematicsEdition(const std::string& versionText) {
     return versionText.find(platform::Cp("Матем")) != std::string::npos;
+}
+
+bool IsRussianEdition(const std::string& versionText) {
+    return versionText.find(platform::Cp("Русск")) != std::string::npos;
 }
 
 bool NeedsPreview(const TAnswerModel& model) {

@@ -19,6 +19,8 @@ TOutcome ClassifyOutcome(const std::string& message);
 
 // True for the subject of mathematics: its edition text contains "Матем".
 bool IsMathematicsEdition(const std::string& versionText);
+// True for the Russian language: its edition text contains "Русск".
+bool IsRussianEdition(const std::string& versionText);
 
 // Entries that look like formulas are shown for confirmation first: a "^",
 // a "sqrt" or more than one of "+-/*" in all typed texts together. Essays

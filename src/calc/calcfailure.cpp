@@ -4,13 +4,29 @@
 
 void CalcFail(const char* code) { throw TCalcFailure{code}; }
 
+const std::string& DivisionByZeroMessage() {
+    static const std::string message = platform::Cp("Деление на ноль.");
+    return message;
+}
+
+const std::string& BadArgumentMessage() {
+    static const std::string message = platform::Cp("Неправильный аргумент.");
+    return message;
+}
+
+const std::string& WrongSolutionMessage() {
+    static const std::string message = platform::Cp("Задача решена неверно.");
+    return message;
+}
+
+const std::string& SyntaxErrorMessage() {
+    static const std::string message = platform::Cp("Синтаксическая ошибка.");
+    return message;
+}
+
 const std::string& FailureMessage(const std::string& code) {
-    static const std::string kZero = platform::Cp("Деление на ноль.");
-    static const std::string kArgument = platform::Cp("Неправильный аргумент.");
-    static const std::string kWrong = platform::Cp("Задача решена неверно.");
-    static const std::string kSyntax = platform::Cp("Синтаксическая ошибка.");
-    if (code == "EZeroDivide" || code == "EDivByZero") return kZero;
-    if (code == "EInvalidOp") return kArgument;
-    if (code == "zrn") return kWrong;
-    return kSyntax;
+    if (code == "EZeroDivide" || code == "EDivByZero") return DivisionByZeroMessage();
+    if (code == "EInvalidOp") return BadArgumentMessage();
+    if (code == "zrn") return WrongSolutionMessage();
+    return SyntaxErrorMessage();
 }

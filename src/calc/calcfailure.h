@@ -12,3 +12,9 @@ struct TCalcFailure {
 
 // The user message for a failure code; unknown codes are syntax errors.
 const std::string& FailureMessage(const std::string& code);
+
+// The four user messages, for the callers that decide by them.
+const std::string& DivisionByZeroMessage(); // "Деление на ноль."
+const std::string& BadArgumentMessage();    // "Неправильный аргумент."
+const std::string& WrongSolutionMessage();  // "Задача решена неверно."
+const std::string& SyntaxErrorMessage();    // "Синтаксическая ошибка."

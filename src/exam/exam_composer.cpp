@@ -121,7 +121,7 @@ TExamTask TExamComposer::GenerateTask(const TGenGraInfo& candidate) {
     try {
         Engine_->Generate(file);
     } catch (const TError& error) {
-        if (error.Message() == Cp("Ошибка открытия файла!")) throw TError(Cp("Не найден файл: ") + file);
+        if (error.Message() == OpenFailedMessage()) throw TError(Cp("Не найден файл: ") + file);
         throw;
     }
     TExamTask task;

@@ -1,5 +1,6 @@
 #include "formula/picture_elements.h"
 
+#include "calc/calcfailure.h"
 #include "calc/newcalc.h"
 #include "formula/my_error.h"
 #include "formula/symbol_elements.h"
@@ -14,11 +15,6 @@
 namespace formula {
 
 namespace {
-
-const std::string& BadArgumentMessage() {
-    static const std::string m = platform::Cp("Неправильный аргумент.");
-    return m;
-}
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');

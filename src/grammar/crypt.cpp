@@ -36,9 +36,19 @@ std::string TCrypt::Encipher(std::string text) const {
     return text;
 }
 
+const std::string& OpenFailedMessage() {
+    static const std::string message = platform::Cp("Ошибка открытия файла!");
+    return message;
+}
+
+const std::string& WrongKeyMessage() {
+    static const std::string message = platform::Cp("Неправильный ключ");
+    return message;
+}
+
 std::string TCrypt::ReadDeciphered(const std::string& fileName, bool headerOnly) const {
     std::string bytes;
-    if (!platform::ReadFileBytes(fileName, bytes)) throw TError(platform::Cp("Ошибка открытия файла!"));
+    if (!platform::ReadFileBytes(fileName, bytes)) throw TError(OpenFailedMessage());
     if (headerOnly && bytes.size() > TCipherKeys::SignatureLength) bytes.resize(TCipherKeys::SignatureLength);
     return Encipher(std::move(bytes));
 }
@@ -51,6 +61,6 @@ std::string TCrypt::ReadBody(const std::string& fileName) const {
 }
 
 std::string TCrypt::ReadVerified(const std::string& fileName) const {
-    if (ReadHeader(fileName) != Keys_.Signature) throw TError(platform::Cp("Неправильный ключ"));
+    if (ReadHeader(fileName) != Keys_.Signature) throw TError(WrongKeyMessage());
     return ReadBody(fileName);
 }

@@ -20,6 +20,12 @@ struct TCipherKeys {
 // The keys of the data tree's key file, read once per data directory.
 const TCipherKeys& DataTreeKeys();
 
+// What the cipher raises for a file it cannot read; callers turn it into
+// "Не найден файл: " and the file's name.
+const std::string& OpenFailedMessage(); // "Ошибка открытия файла!"
+// What it raises for a file enciphered with another key.
+const std::string& WrongKeyMessage(); // "Неправильный ключ"
+
 class TCrypt {
 public:
     // With the data tree's keys.

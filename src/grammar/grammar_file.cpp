@@ -62,7 +62,7 @@ void TEngine::LoadGrammar(const std::string& grammarFile) {
         TooLarge();
     const TCrypt crypt(Keys_ ? *Keys_ : DataTreeKeys());
     const std::string header = crypt.ReadHeader(grammarFile);
-    if (!header.empty() && header != crypt.Signature()) throw TError(platform::Cp("Неправильный ключ"));
+    if (!header.empty() && header != crypt.Signature()) throw TError(WrongKeyMessage());
     LoadGrammarText(crypt.ReadBody(grammarFile));
 }
 

@@ -3,6 +3,7 @@
 #include "mainwin/main_form.h"
 
 #include "answer/answer_kind.h"
+#include "answer/answer_verdict.h"
 #include "answer/qt/centre.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
@@ -14,6 +15,7 @@
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
 #include "platform/error.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "stats/qt/stat_form2.h"
 #include "widgets/message_box.h"
@@ -28,7 +30,7 @@
 #include <QToolButton>
 
 namespace {
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 const int kSelectorWidth = 170;
 const int kSelectorHeight = 32;
@@ -146,7 +148,7 @@ void TMainForm::NewExam(bool byHand) {
     composer.SetWeights([this](int topic, int position) {
         return SelectTeamForm ? SelectTeamForm->Topics().Weight(topic, position) : 1;
     });
-    composer.SetRussian(VersionText_.find(platform::Cp("Русск")) != std::string::npos);
+    composer.SetRussian(IsRussianEdition(VersionText_));
     if (byHand) {
         if (!GenerationTasks->ComposeByHand(ExamList_)) return;
     } else {

@@ -11,6 +11,7 @@
 #include "mainwin/my_thread.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
+#include "platform/qt/qt_text.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
 #include "platform/error.h"
@@ -27,8 +28,9 @@
 #include <QProgressBar>
 #include <QUrl>
 
+using platform::qt::Utf;
+
 namespace {
-const std::string kOpenFailed = platform::Cp("Ошибка открытия файла!");
 const char* const kHelpDocument = "orbelin.html";
 } // namespace
 
@@ -52,7 +54,7 @@ void TMainForm::NewTask() {
     }
     GrammarFile_ = choice.GrammarFile;
     HelpFile_ = choice.HelpName;
-    LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));
+    LabelStatus->setText(Utf(choice.Title));
     TopicIndex_ = choice.Topic;
     // The answer set is built with the task, so a task that fails in either
     // leaves no answer of an earlier task to give for this topic.
@@ -62,7 +64,7 @@ void TMainForm::NewTask() {
         MarkTaskStage("generated");
     } catch (const TError& error) {
         DropAnswers();
-        if (error.Message() == kOpenFailed)
+        if (error.Message() == OpenFailedMessage())
             ui::ShowMessageCp(this, platform::Cp("Не найден файл: ") + GrammarFile_, platform::Cp("Ошибка !"));
         else
             ui::ShowMessageCp(this, error.Message(), platform::Cp("Orbelin"));
@@ -198,7 +200,7 @@ void TMainForm::OpenHelp() {
 void TMainForm::ShowAbout() {
     Toolbar->RestorePictures();
     if (!AboutForm) return;
-    AboutForm->SetVersionText(QString::fromStdString(platform::ToUtf8(VersionText_)));
+    AboutForm->SetVersionText(Utf(VersionText_));
     AboutForm->ShowOver(*this);
 }
 

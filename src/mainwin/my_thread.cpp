@@ -12,7 +12,6 @@
 #include <QProgressBar>
 
 namespace {
-const std::string kOpenFailed = platform::Cp("Ошибка открытия файла!");
 const std::string kNotFound = platform::Cp("Не найден файл: ");
 const std::string kHelpCaption = platform::Cp("Ошибка !!!");
 const std::string kSolutionViewCaption = platform::Cp("Ошибка в окне пути решения");
@@ -68,7 +67,7 @@ std::string TMyThread::LoadHelp() {
         const std::string help = ReadHelpText(TCrypt(), path);
         if (!help.empty()) return help;
     } catch (const TError& error) {
-        if (error.Message() != kOpenFailed) {
+        if (error.Message() != OpenFailedMessage()) {
             Message(error.Message(), kHelpCaption);
             return NoHelpText();
         }

@@ -1,9 +1,12 @@
 #include "widgets/message_box.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+
+using platform::qt::Utf;
 
 namespace ui {
 namespace {
@@ -29,8 +32,7 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption, T
 }
 
 void ShowMessageCp(QWidget* parent, const std::string& text, const std::string& caption, TMessageIcon icon) {
-    ShowMessage(parent, QString::fromStdString(platform::ToUtf8(text)),
-                QString::fromStdString(platform::ToUtf8(caption)), icon);
+    ShowMessage(parent, Utf(text), Utf(caption), icon);
 }
 
 void SetMessageSink(TMessageSink sink) { Sink() = std::move(sink); }

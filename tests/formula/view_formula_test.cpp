@@ -2,6 +2,7 @@
 #include "formula/qt/scroll.h"
 #include "formula/qt/view_formula.h"
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 #include "platform/test_support.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
@@ -14,6 +15,8 @@
 #include <QtEndian>
 
 #include <fstream>
+
+using platform::qt::Utf;
 
 namespace {
 std::string Cp(const char* utf8) { return platform::FromUtf8(utf8); }
@@ -193,7 +196,7 @@ private slots:
                 message = e.Message();
             }
         });
-        QCOMPARE(QString::fromStdString(platform::ToUtf8(message)), QStringLiteral("Неправильный аргумент."));
+        QCOMPARE(Utf(message), QStringLiteral("Неправильный аргумент."));
         QVERIFY(!View->Analysed());
     }
 

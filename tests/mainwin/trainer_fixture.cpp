@@ -4,6 +4,7 @@
 #include "answer/answer_model.h"
 #include "answer/answer_verdict.h"
 #include "mainwin/events.h"
+#include "platform/qt/qt_text.h"
 #include "widgets/message_box.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -25,8 +26,6 @@ void CopyTree(const QString& from, const QString& to) {
     }
 }
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
-std::string Cp(const QString& text) { return platform::FromUtf8(text.toStdString()); }
 
 TTrainerTestBase::TTrainerTestBase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());

@@ -3,6 +3,7 @@
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
 #include "mainwin/main_form.h"
+#include "platform/qt/qt_text.h"
 #include "widgets/message_box.h"
 #include "stats/qt/stat_form.h"
 
@@ -76,6 +77,6 @@ void CopyTree(const QString& from, const QString& to);
 // wrong in its first field, whatever the seed made of the task.
 QString WrongValueFor(const TEngineAnswer& answers);
 
-// The core's CP1251 text as UTF-8 for comparisons.
-QString Utf(const std::string& cp1251);
-std::string Cp(const QString& text);
+// The core's CP1251 text as UTF-8 for comparisons, and back.
+using platform::qt::Utf;
+inline std::string Cp(const QString& text) { return platform::qt::Cp1251(text); }

@@ -1,5 +1,6 @@
 #include "fake_printer.h"
 
+#include "platform/qt/qt_text.h"
 #include "print/print_text.h"
 #include "print/qt/form_for_print.h"
 #include "print/qt/my_printer.h"
@@ -11,6 +12,8 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using platform::qt::Utf;
 
 namespace {
 
@@ -153,7 +156,7 @@ private slots:
             pdf.PrintToPdf({Lines(3)}, file);
             QFAIL("wrote into a missing folder");
         } catch (const MyPrinterError& error) {
-            QVERIFY(QString::fromStdString(platform::ToUtf8(error.Message())).startsWith("Не удалось записать файл"));
+            QVERIFY(Utf(error.Message()).startsWith("Не удалось записать файл"));
         }
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
 #include "stats/st2_file.h"
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+
+using platform::qt::Utf;
 
 using platform::Cp;
 namespace fs = std::filesystem;
@@ -26,8 +29,6 @@ class StatForm2Test : public QObject {
 
     // A01 right in 40 s, A02 not answered, C01 wrong in 250 s.
     static std::vector<TStatStruct2> Answered() { return {{Cp("верно"), 40, 1}, {"", 10, 0}, {Cp("неверно"), 250, 0}}; }
-
-    static QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
 
     // The label of the window's scroll box showing the text, if any.
     static QLabel* Shown(TStatForm2& form, const QString& text) {

@@ -3,6 +3,7 @@
 #include "answer/answer_verdict.h"
 #include "answer/qt/picture_control.h"
 #include "platform/error.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ constexpr platform::TColor kMaroon{128, 0, 0};
 // the check then reports as an input error, unless it is a dash.
 std::string TypedText(const QString& text) { return platform::FromTypedUtf8(text.toStdString()); }
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 QString ControlFontFamily(int fontSize) {
     return QString::fromLatin1(fontSize > 13 ? "Microsoft Sans Serif" : "Times New Roman");

@@ -1,5 +1,6 @@
 #include "catalogue/qt/select_team_form.h"
 
+#include "platform/qt/qt_text.h"
 #include "widgets/gradient.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
@@ -17,6 +18,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTreeWidget>
+
+using platform::qt::Utf;
 
 namespace {
 const int kHeaderHeight = 56;
@@ -38,7 +41,7 @@ QPixmap HeaderPicture() {
 // A node shows its heading without the points; a section without a task
 // code shows only its name.
 QString NodeText(const std::string& code) {
-    QString text = QString::fromStdString(platform::ToUtf8(code));
+    QString text = Utf(code);
     if (text.startsWith(QStringLiteral("--- "))) text.remove(0, 4);
     return text;
 }

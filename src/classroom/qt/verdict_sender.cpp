@@ -2,6 +2,7 @@
 
 #include "classroom/qt/outbox_store.h"
 #include "classroom/qt/server_address.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 QJsonObject VerdictJson(const TClassVerdict& v) {
     return {{QStringLiteral("id"), QString::fromStdString(v.Id)},

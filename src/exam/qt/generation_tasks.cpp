@@ -1,6 +1,7 @@
 #include "exam/qt/generation_tasks.h"
 
 #include "platform/error.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
@@ -22,7 +23,7 @@ namespace {
 
 const int kNodeRole = Qt::UserRole;
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 // The exam list takes nodes dragged from the exam tree.
 class TExamListView : public QTreeWidget {

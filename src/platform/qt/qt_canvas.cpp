@@ -1,6 +1,7 @@
 #include "platform/qt/qt_canvas.h"
 
 #include "platform/qt/api_font.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/symbol_font.h"
 #include "platform/text.h"
 
@@ -120,7 +121,7 @@ TQtCanvas::TShapedText& TQtCanvas::Shaped(const std::string& text) {
 }
 
 QString TQtCanvas::Unicode(const std::string& text) const {
-    return IsSymbolEncoded(Name) ? SymbolToUnicode(text) : QString::fromStdString(platform::ToUtf8(text));
+    return IsSymbolEncoded(Name) ? SymbolToUnicode(text) : Utf(text);
 }
 
 int TQtCanvas::TextWidth(const std::string& text) { return Shaped(text).Width; }

@@ -1,5 +1,6 @@
 #include "stats/qt/exam_chart.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ constexpr int kCodeWidth = 36;
 constexpr int kTitleHeight = 22;
 constexpr int kMaxBarHeight = 20;
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 } // namespace
 

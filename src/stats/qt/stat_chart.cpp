@@ -1,10 +1,13 @@
 #include "stats/qt/stat_chart.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "stats/qt/chart_parts.h"
 
 #include <QPainter>
 #include <algorithm>
+
+using platform::qt::Utf;
 
 namespace {
 
@@ -57,7 +60,7 @@ void TStatChart::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(0, 0, 160));
         painter.setFont(chart::Font(8, true));
         painter.drawText(line.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         QString::fromStdString(platform::ToUtf8(row.Code)));
+                         Utf(row.Code));
         const int right = barSpace * std::max(0, row.Right) / top;
         const int wrong = barSpace * std::max(0, row.Wrong) / top;
         const int barTop = y + 3, barHeight = std::max(1, RowHeight_ - 6);

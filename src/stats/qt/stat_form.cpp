@@ -1,5 +1,6 @@
 #include "stats/qt/stat_form.h"
 
+#include "platform/qt/qt_text.h"
 #include "widgets/picture_button.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -22,7 +23,7 @@ constexpr int kBoxLeft = 16, kBoxTop = 32;
 constexpr int kChartWidth = 300, kChartGap = 12;
 constexpr int kHistoryHeight = 150;
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "stats/qt/stat_form2.h"
 
 #include "platform/error.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
 #include "stats/st2_file.h"
@@ -21,7 +22,7 @@ constexpr int kBoxLeft = 14, kBoxTop = 32;
 constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 320, kChartGap = 12;
 
-QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+using platform::qt::Utf;
 
 } // namespace
 
