@@ -27,7 +27,7 @@ const TTask& Task() {
         TEngine engine;
         engine.Generate("Gra\\C01\\trig_equation.gra");
         TCrypt crypt;
-        return TTask{engine.Section(1), crypt.ReadBody("HelpForTeam\\C01.hlp")};
+        return TTask{engine.Section(rkSolution), crypt.ReadBody("HelpForTeam\\C01.hlp")};
     }();
     return task;
 }

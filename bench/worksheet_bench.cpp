@@ -41,7 +41,7 @@ void TrainerPdf(benchmark::State& state) {
     BenchApp();
     TEngine engine;
     engine.Generate("Gra\\A04\\monotonic_graph.gra");
-    const std::string text = JoinPrintText({true, true, false}, {engine.Section(9), engine.Section(1), {}});
+    const std::string text = JoinPrintText({true, true, false}, {engine.Section(rkStatement), engine.Section(rkSolution), {}});
     const QString file = QDir::temp().filePath(QStringLiteral("worksheet_bench_trainer.pdf"));
     TFormForPrint pictures;
     TMyPrinter printer(nullptr, nullptr, pictures);

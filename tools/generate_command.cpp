@@ -23,8 +23,8 @@ std::string WithLineFeeds(const std::string& text) {
 }
 
 void PrintJson(const TEngine& engine, const TEngineAnswer& answers) {
-    std::string line = "{\"kind\":" + std::to_string(engine.PanelKind) + ",\"statement\":" + JsonString(engine.Section(9)) +
-                       ",\"solution\":" + JsonString(engine.Section(1)) + ",\"answer_spec\":" + JsonString(engine.Section(3)) +
+    std::string line = "{\"kind\":" + std::to_string(engine.PanelKind) + ",\"statement\":" + JsonString(engine.Section(rkStatement)) +
+                       ",\"solution\":" + JsonString(engine.Section(rkSolution)) + ",\"answer_spec\":" + JsonString(engine.Section(rkAnswer)) +
                        ",\"answers\":" + JsonAnswerList(answers.Answers);
     line += ",\"definitions\":[";
     for (std::size_t i = 0; i < answers.Definitions.size(); ++i)
@@ -34,9 +34,9 @@ void PrintJson(const TEngine& engine, const TEngineAnswer& answers) {
 
 void PrintText(int number, const TEngine& engine, const TEngineAnswer& answers) {
     std::string out = "=== task " + std::to_string(number) + "\nkind: " + std::to_string(engine.PanelKind) + "\n";
-    out += platform::Cp("--- statement\n") + WithLineFeeds(engine.Section(9)) + "\n";
-    out += "--- solution\n" + WithLineFeeds(engine.Section(1));
-    out += "--- answer section\n" + WithLineFeeds(engine.Section(3)) + "\n--- answers\n";
+    out += platform::Cp("--- statement\n") + WithLineFeeds(engine.Section(rkStatement)) + "\n";
+    out += "--- solution\n" + WithLineFeeds(engine.Section(rkSolution));
+    out += "--- answer section\n" + WithLineFeeds(engine.Section(rkAnswer)) + "\n--- answers\n";
     for (const TAnswer& a : answers.Answers) out += "  \"" + a.Text + "\" = " + a.Value + "\n";
     out += "--- definitions\n";
     for (const std::string& d : answers.Definitions) out += "  " + d + "\n";

@@ -38,7 +38,7 @@ struct TLintTask {
 // The faults of one generated task (CP1251 texts); none when it is sound.
 std::vector<std::string> CheckTask(const TLintTask& task) {
     std::vector<std::string> faults;
-    if (task.Engine.Section(9) == "0") faults.push_back(Cp("нет условия задачи (правила вида 9)"));
+    if (task.Engine.Section(rkStatement) == "0") faults.push_back(Cp("нет условия задачи (правила вида 9)"));
     const std::string answerFault = ExpectedAnswerFault(task.Answers, task.Engine.PanelKind, task.Mathematics);
     if (!answerFault.empty()) faults.push_back(answerFault);
     return faults;

@@ -116,8 +116,8 @@ TWorksheetTask GenerateTask(TTopicCatalogue& topics, int node, TEngine& engine) 
     engine.Generate(grammar);
     TWorksheetTask task;
     task.Code = topics.TopicCode(choice.Topic).substr(0, 3);
-    task.Statement = engine.Section(9);
-    task.Solution = engine.Section(1);
+    task.Statement = engine.Section(rkStatement);
+    task.Solution = engine.Section(rkSolution);
     engine.BuildAnswers(task.Answers);
     task.Kind = engine.PanelKind;
     return task;

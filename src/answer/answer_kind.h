@@ -18,3 +18,5 @@ inline constexpr int ModeTextOnly = -1;
 
 inline bool IsAnswerKind(int kind) { return kind >= akValues && kind <= akMatching; }
 inline bool IsTypedKind(int kind) { return kind >= akValues && kind <= akUnchecked; }
+// A single choice is answered by the choice itself: no answer button.
+inline bool AnsweredByChoosing(int kind) { return kind == akSingleChoice; }

@@ -127,8 +127,8 @@ TExamTask TExamComposer::GenerateTask(const TGenGraInfo& candidate) {
     TExamTask task;
     Engine_->BuildAnswers(task.Answers);
     task.Kind = Engine_->PanelKind;
-    task.Text = Engine_->Section(9);
-    task.Solution = Engine_->Section(1);
+    task.Text = Engine_->Section(rkStatement);
+    task.Solution = Engine_->Section(rkSolution);
     task.Code = CodeOf(candidate.NodeText);
     task.Grammar = file;
     return task;

@@ -1,5 +1,6 @@
 #include "exam/exam_run.h"
 
+#include "answer/answer_kind.h"
 #include "platform/text.h"
 
 #include <cstdlib>
@@ -53,7 +54,7 @@ void TExamRun::Start(const TGrammatiksTeacher& exam, int durationMinutes) {
     Current_ = Items_.empty() ? -1 : 0;
     if (Current_ == 0) {
         View_.ShowExamTask(exam.Tasks[0]);
-        View_.EnableAnswering(exam.Tasks[0].Kind != 4);
+        View_.EnableAnswering(!AnsweredByChoosing(exam.Tasks[0].Kind));
     }
     // The selector is set before the first tick, which may end the exam at once.
     SelectorEnabled_ = true;
@@ -83,7 +84,7 @@ void TExamRun::ShowCurrent() {
     const TExamTask& task = Exam_->Tasks[static_cast<std::size_t>(Current_)];
     View_.ShowExamTask(task);
     const bool answered = Answered(Current_);
-    View_.EnableAnswering(!answered && task.Kind != 4);
+    View_.EnableAnswering(!answered && !AnsweredByChoosing(task.Kind));
     if (answered) View_.ShowAnswerText(platform::Cp("Ответ на эту задачу уже был дан."));
     else StartTimeTick();
     SetNavigation();

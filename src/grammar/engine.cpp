@@ -122,8 +122,8 @@ void TEngine::GenerateLoaded(const std::string& grammarName) {
     };
     each([](const TRule& r) { return r.Link == 0; }, [&](TRule& r) { ChooseVariant(r, grammar); });
     each([](const TRule& r) { return r.Link != 0; }, [&](TRule& r) { FollowLink(r); });
-    const auto parameter = [](const TRule& r) { return r.Kind == 8; };
-    const auto other = [](const TRule& r) { return r.Kind != 8; };
+    const auto parameter = [](const TRule& r) { return r.Kind == rkParameter; };
+    const auto other = [](const TRule& r) { return r.Kind != rkParameter; };
     const auto evaluate = [&](TRule& r) {
         if (EvaluateExpressions && !r.Text.empty()) EvaluateBlocks(r);
     };
@@ -232,10 +232,10 @@ void TEngine::EvaluateBlocks(TRule& rule) {
 }
 
 std::string TEngine::Section(int kind) const {
-    if (kind == 1) {
+    if (kind == rkSolution) {
         std::string path;
         for (const TRule& rule : Rules)
-            if (rule.Defined && (rule.Kind == 1 || rule.Kind == 2)) path += rule.Text + "\r\n";
+            if (rule.Defined && (rule.Kind == rkSolution || rule.Kind == rkSolutionMore)) path += rule.Text + "\r\n";
         return path;
     }
     for (const TRule& rule : Rules)
@@ -243,4 +243,4 @@ std::string TEngine::Section(int kind) const {
     return "0";
 }
 
-void TEngine::BuildAnswers(TEngineAnswer& answers) const { ParseAnswers(answers, Section(3)); }
+void TEngine::BuildAnswers(TEngineAnswer& answers) const { ParseAnswers(answers, Section(rkAnswer)); }

@@ -2,6 +2,7 @@
 // help, and the settings and help commands.
 #include "mainwin/main_form.h"
 
+#include "answer/answer_kind.h"
 #include "catalogue/qt/select_team_form.h"
 #include "formula/glyphs.h"
 #include "formula/qt/view_formula.h"
@@ -73,7 +74,7 @@ void TMainForm::NewTask() {
     SetNewTaskEnabled(true);
     ShowTask();
     MarkTaskStage("statement");
-    EnableAnswering(Engine_.PanelKind != 4);
+    EnableAnswering(!AnsweredByChoosing(Engine_.PanelKind));
     SetAnswerPanelTask();
     MarkTaskStage("panel");
     TabControl1->setCurrentIndex(0);
@@ -91,7 +92,7 @@ void TMainForm::FitSplitterToTask() { MoveSplitter(TaskView_->Top() + TaskView_-
 void TMainForm::ShowTask() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string text = platform::Cp("Выберите тему задачи.");
-    if (TopicChosen_) text = Engine_.Section(9);
+    if (TopicChosen_) text = Engine_.Section(rkStatement);
     if (ShownHelp_ == TMyThread::SettingsMarker()) text = TaskView_->GetText();
     try {
         TaskView_->SetText(text);
@@ -107,7 +108,7 @@ void TMainForm::ShowTask() {
 void TMainForm::StartWorker() {
     StopWorker();
     TMyThread::TInput input;
-    input.Solution = ShownHelp_ == TMyThread::SettingsMarker() ? SolutionView_->GetText() : Engine_.Section(1);
+    input.Solution = ShownHelp_ == TMyThread::SettingsMarker() ? SolutionView_->GetText() : Engine_.Section(rkSolution);
     input.HelpFile = HelpFile_;
     input.ShownHelp = ShownHelp_;
     input.CurrentHelp = HelpView_->GetText();
