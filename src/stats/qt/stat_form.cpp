@@ -153,12 +153,16 @@ void TStatForm::LayOut(int lastTop) {
     const int historyTop = kBoxTop + boxHeight + 10;
     HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
     const int buttonTop = historyTop + kHistoryHeight + 10;
-    setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
+    // The progress buttons take a row of their own once shown.
+    const int progressTop = buttonTop + 28 + 8;
+    const bool progressShown = SaveProgressAction_ || LoadProgressAction_;
+    setFixedSize(tableWidth + kChartWidth + kChartGap, (progressShown ? progressTop : buttonTop) + 28 + 12);
     PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
                      buttonTop);
-    const int half = (kChartWidth - kChartGap) / 2;
-    SaveProgress_->setGeometry(tableWidth, buttonTop, half, 28);
-    LoadProgress_->setGeometry(tableWidth + half + kChartGap, buttonTop, half, 28);
+    const int width = std::max(SaveProgress_->sizeHint().width(), LoadProgress_->sizeHint().width()) + 12;
+    const int right = tableWidth + kChartWidth + kChartGap - kBoxLeft; // the chart's right edge
+    LoadProgress_->setGeometry(right - width, progressTop, width, 28);
+    SaveProgress_->setGeometry(right - 2 * width - 8, progressTop, width, 28);
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 
