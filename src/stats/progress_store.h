@@ -49,6 +49,7 @@ public:
     TImportReport ImportBundle(const std::string& bytes, TTopicCounters& counters, const std::vector<std::string>& codes);
 
     const TProgressHistory& History() const { return History_; }
+    const std::string& Subject() const { return Subject_; }
     std::string ProgressPath() const;
     // The exam scores of the subject ("math-exams.txt").
     std::string ExamsPath() const;

@@ -5,6 +5,7 @@
 #include "stats/qt/stat_window.h"
 #include "widgets/message_box.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,12 @@ const QString kExtension = QStringLiteral("orbp");
 // file is not read into memory at all.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
-QString AskFile(QWidget* parent, bool save) {
-    return AskStatFileName(parent, save, kExtension, QString::fromUtf8("файлы прогресса"));
+// A save offers a name that tells the subject and the day.
+QString AskFile(QWidget* parent, bool save, const TProgressStore& store) {
+    const QString subject = QString::fromUtf8(store.Subject() == "math" ? "математика" : "русский язык");
+    const QString suggested = QString::fromUtf8("Прогресс (%1) %2.%3")
+                                  .arg(subject, QDate::currentDate().toString(Qt::ISODate), kExtension);
+    return AskStatFileName(parent, save, kExtension, QString::fromUtf8("файлы прогресса"), suggested);
 }
 
 void Tell(QWidget* parent, const QString& text, bool failed) {
@@ -41,7 +46,7 @@ QString MergeText(const TProgressStore::TImportReport& report) {
 
 void SaveProgressToFile(QWidget* parent, TProgressStore& store, TTopicCounters& counters,
                         const std::vector<std::string>& codes) {
-    const QString name = AskFile(parent, true);
+    const QString name = AskFile(parent, true, store);
     if (name.isEmpty()) return;
     std::string bytes;
     if (!store.ExportBundle(counters, codes, bytes) ||
@@ -54,7 +59,7 @@ void SaveProgressToFile(QWidget* parent, TProgressStore& store, TTopicCounters& 
 
 void LoadProgressFromFile(QWidget* parent, TProgressStore& store, TTopicCounters& counters,
                           const std::vector<std::string>& codes) {
-    const QString name = AskFile(parent, false);
+    const QString name = AskFile(parent, false, store);
     if (name.isEmpty()) return;
     std::string bytes;
     if (QFileInfo(name).size() <= kLargestFile && !platform::ReadHostFileBytes(QFile::encodeName(name).toStdString(), bytes)) {

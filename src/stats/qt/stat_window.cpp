@@ -26,7 +26,8 @@ std::map<QString, TStatFileDialog>& Dialogs() {
 
 void SetStatFileDialog(const QString& extension, TStatFileDialog dialog) { Dialogs()[extension] = std::move(dialog); }
 
-QString AskStatFileName(QWidget* parent, bool save, const QString& extension, const QString& kind) {
+QString AskStatFileName(QWidget* parent, bool save, const QString& extension, const QString& kind,
+                        const QString& suggested) {
     if (const TStatFileDialog& dialog = Dialogs()[extension]) return dialog(parent, save);
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
@@ -37,6 +38,7 @@ QString AskStatFileName(QWidget* parent, bool save, const QString& extension, co
     dialog.setDefaultSuffix(extension);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !suggested.isEmpty()) dialog.selectFile(suggested);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(workingDirectory);
     return chosen ? dialog.selectedFiles().first() : QString();
