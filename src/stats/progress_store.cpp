@@ -129,16 +129,15 @@ bool TProgressStore::Save(TTopicCounters& counters, const std::vector<std::strin
     return true;
 }
 
-bool TProgressStore::ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes, std::string& bytes) {
-    if (!Save(counters, codes)) return false;
+std::string TProgressStore::ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes) {
+    Save(counters, codes);
     TProgressBundle bundle{Subject_, {}, {}};
     bundle.Progress.Counters = counters;
     bundle.Progress.History = History_;
     std::string exams;
     bool unreadable = false;
     if (ReadIfThere(ExamsPath(), exams, unreadable)) bundle.Exams = DecodeExamLines(exams);
-    bytes = EncodeBundle(bundle, codes);
-    return true;
+    return EncodeBundle(bundle, codes);
 }
 
 TProgressStore::TImportReport TProgressStore::ImportBundle(const std::string& bytes, TTopicCounters& counters,

@@ -34,10 +34,11 @@ public:
     // the next save.
     bool Save(TTopicCounters& counters, const std::vector<std::string>& codes);
 
-    // The file "Сохранить прогресс…" writes: this run's changes saved first,
-    // then the counters, the history and the exam scores as the folder holds
-    // them. False, with bytes untouched, when the changes could not be saved.
-    bool ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes, std::string& bytes);
+    // The file "Сохранить прогресс…" writes: the counters and the history of
+    // this run with the exam scores the folder holds. This run's changes are
+    // saved on the way; a folder that cannot be written leaves them in memory
+    // and in the file all the same.
+    std::string ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes);
 
     struct TImportReport {
         enum class TResult { Merged, NotProgress, OtherSubject, NotWritten } Result = TResult::Merged;

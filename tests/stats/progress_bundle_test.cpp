@@ -110,14 +110,13 @@ TEST(ProgressBundle, CarriedBetweenFoldersCountsEachVerdictOnce) {
     schoolCounters.Count(1, false);
     atSchool.CountVerdict("2026-12-21", "B01", false);
 
-    std::string fromHome, fromSchool;
-    ASSERT_TRUE(atHome.ExportBundle(homeCounters, kCodes, fromHome));
+    const std::string fromHome = atHome.ExportBundle(homeCounters, kCodes);
     for (int k = 0; k < 2; ++k) {
         const TProgressStore::TImportReport report = atSchool.ImportBundle(fromHome, schoolCounters, kCodes);
         EXPECT_EQ(report.Result, TProgressStore::TImportReport::TResult::Merged);
         EXPECT_EQ(report.Added.Verdicts, k == 0 ? 1u : 0u);
     }
-    ASSERT_TRUE(atSchool.ExportBundle(schoolCounters, kCodes, fromSchool));
+    const std::string fromSchool = atSchool.ExportBundle(schoolCounters, kCodes);
     EXPECT_EQ(atHome.ImportBundle(fromSchool, homeCounters, kCodes).Added.Verdicts, 1u);
 
     for (auto* counters : {&homeCounters, &schoolCounters}) {
@@ -135,4 +134,19 @@ TEST(ProgressBundle, CarriedBetweenFoldersCountsEachVerdictOnce) {
     TProgressStore russian(school.Path().string(), "russian");
     EXPECT_EQ(russian.ImportBundle(fromHome, rereadCounters, kCodes).Result,
               TProgressStore::TImportReport::TResult::OtherSubject);
+}
+
+// A folder that cannot be written still lets the learner carry the run away.
+TEST(ProgressBundle, SavedFromMemoryWhenTheFolderIsNotWritable) {
+    const platform::TTempDir temp("bundle-unwritable");
+    std::ofstream(temp.Path() / "file") << "x";
+    TProgressStore store((temp.Path() / "file" / "folder").string(), "math");
+    TTopicCounters counters;
+    store.Load(kCodes, counters);
+    counters.Count(1, true);
+    store.CountVerdict("2026-12-20", "B01", true);
+    TProgressBundle read;
+    ASSERT_TRUE(DecodeBundle(store.ExportBundle(counters, kCodes), kCodes, read));
+    EXPECT_EQ(read.Progress.Counters[1], (TTopicCounter{1, 0}));
+    EXPECT_EQ(read.Progress.History.At("2026-12-20", "B01"), (TTopicCounter{1, 0}));
 }

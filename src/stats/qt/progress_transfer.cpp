@@ -48,9 +48,7 @@ void SaveProgressToFile(QWidget* parent, TProgressStore& store, TTopicCounters& 
                         const std::vector<std::string>& codes) {
     const QString name = AskFile(parent, true, store);
     if (name.isEmpty()) return;
-    std::string bytes;
-    if (!store.ExportBundle(counters, codes, bytes) ||
-        !platform::WriteHostFileAtomically(QFile::encodeName(name).toStdString(), bytes)) {
+    if (!platform::WriteHostFileAtomically(QFile::encodeName(name).toStdString(), store.ExportBundle(counters, codes))) {
         Tell(parent, QString::fromUtf8("Не удалось записать прогресс в файл\n%1").arg(Shown(name)), true);
         return;
     }
