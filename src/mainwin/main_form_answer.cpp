@@ -12,6 +12,7 @@
 #include "answer/answer_verdict.h"
 #include "stats/progress_store.h"
 #include "stats/qt/stat_form.h"
+#include "stats/qt/progress_transfer.h"
 
 #include <QDate>
 #include <QDir>
@@ -160,7 +161,15 @@ void TMainForm::ShowStatistics() {
     if (!StatForm || !SelectTeamForm) return;
     std::vector<std::string> labels;
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
-    if (Progress) StatForm->SetHistory(Progress->History());
+    if (Progress) {
+        StatForm->SetHistory(Progress->History());
+        StatForm->SetProgressActions(
+            [this] { SaveProgressToFile(StatForm, *Progress, TopicCounters, TopicCodes()); },
+            [this] {
+                LoadProgressFromFile(StatForm, *Progress, TopicCounters, TopicCodes());
+                StatForm->SetHistory(Progress->History());
+            });
+    }
     StatForm->ShowTraining(TopicCounters, labels, this);
     SaveProgress(); // a save of the statistics has emptied the counters
 }

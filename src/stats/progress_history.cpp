@@ -2,6 +2,8 @@
 
 #include "stats/st1_file.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsDate(const std::string& date) {
@@ -19,6 +21,17 @@ void TProgressHistory::Count(const std::string& date, const std::string& code, b
 
 void TProgressHistory::Add(const TProgressHistory& other) {
     for (const auto& [key, counter] : other.Counts_) AddCounts(Counts_[key], counter);
+}
+
+std::map<std::string, TTopicCounter> TProgressHistory::Join(const TProgressHistory& other) {
+    std::map<std::string, TTopicCounter> grown;
+    for (const auto& [key, counter] : other.Counts_) {
+        TTopicCounter& mine = Counts_[key];
+        TTopicCounter& growth = grown[key.second];
+        AddCounts(growth, {std::max(0, counter.Right - mine.Right), std::max(0, counter.Wrong - mine.Wrong)});
+        mine = {std::max(mine.Right, counter.Right), std::max(mine.Wrong, counter.Wrong)};
+    }
+    return grown;
 }
 
 std::vector<TProgressHistory::TDay> TProgressHistory::Days() const {

@@ -20,6 +20,9 @@ public:
     void Count(const std::string& date, const std::string& code, bool right);
     // Adds every count of the other history (another trainer's verdicts).
     void Add(const TProgressHistory& other);
+    // Keeps per day and topic the larger of the two counts, so joining the
+    // same history again changes nothing; returns per topic code what grew.
+    std::map<std::string, TTopicCounter> Join(const TProgressHistory& other);
     // Every day with verdicts, oldest first, all topics together.
     std::vector<TDay> Days() const;
     // The counts of one day and topic.

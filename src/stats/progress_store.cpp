@@ -50,6 +50,7 @@ TProgressStore::TProgressStore(std::string hostFolder, std::string subject)
     : Folder_(std::move(hostFolder)), Subject_(std::move(subject)) {}
 
 std::string TProgressStore::ProgressPath() const { return Folder_ + "/" + Subject_ + "-progress.txt"; }
+std::string TProgressStore::ExamsPath() const { return Folder_ + "/" + Subject_ + "-exams.txt"; }
 std::string TProgressStore::EarlierHistoryPath() const { return Folder_ + "/" + Subject_ + "-history.txt"; }
 
 // The file, with the history file of the earlier layout while the file has
@@ -126,4 +127,42 @@ bool TProgressStore::Save(TTopicCounters& counters, const std::vector<std::strin
     History_ = contents.History;
     Pending_.Clear();
     return true;
+}
+
+std::string TProgressStore::ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes) {
+    Save(counters, codes);
+    TProgressBundle bundle{Subject_, {}, {}};
+    bundle.Progress.Counters = counters;
+    bundle.Progress.History = History_;
+    std::string exams;
+    bool unreadable = false;
+    if (ReadIfThere(ExamsPath(), exams, unreadable)) bundle.Exams = DecodeExamLines(exams);
+    return EncodeBundle(bundle, codes);
+}
+
+TProgressStore::TImportReport TProgressStore::ImportBundle(const std::string& bytes, TTopicCounters& counters,
+                                                           const std::vector<std::string>& codes) {
+    using TResult = TImportReport::TResult;
+    TImportReport report;
+    TProgressBundle bundle;
+    if (!DecodeBundle(bytes, codes, bundle)) return {TResult::NotProgress, {}, 0};
+    if (bundle.Subject != Subject_) return {TResult::OtherSubject, {}, 0};
+    report.Dropped = bundle.Progress.Dropped;
+    if (!Save(counters, codes)) return {TResult::NotWritten, {}, report.Dropped};
+    const platform::TFileLock lock(Folder_ + "/" + Subject_ + "-progress.lock");
+    if (!lock.Locked()) return {TResult::NotWritten, {}, report.Dropped};
+    TProgressContents contents = ReadFiles(codes, nullptr);
+    std::string examText;
+    bool unreadable = false;
+    std::vector<std::string> exams;
+    if (ReadIfThere(ExamsPath(), examText, unreadable)) exams = DecodeExamLines(examText);
+    if (unreadable) return {TResult::NotWritten, {}, report.Dropped};
+    report.Added = MergeBundle(contents, exams, bundle, codes);
+    if (report.Added.Exams > 0 && !platform::WriteHostFileAtomically(ExamsPath(), EncodeExamLines(exams)))
+        return {TResult::NotWritten, {}, report.Dropped};
+    if (report.Added.Verdicts > 0 && !WriteFile(contents, codes)) return {TResult::NotWritten, {}, report.Dropped};
+    counters = contents.Counters;
+    Base_ = contents.Counters;
+    History_ = contents.History;
+    return report;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "stats/progress_bundle.h"
 #include "stats/progress_file.h"
 
 #include <cstddef>
@@ -33,8 +34,26 @@ public:
     // the next save.
     bool Save(TTopicCounters& counters, const std::vector<std::string>& codes);
 
+    // The file "Сохранить прогресс…" writes: the counters and the history of
+    // this run with the exam scores the folder holds. This run's changes are
+    // saved on the way; a folder that cannot be written leaves them in memory
+    // and in the file all the same.
+    std::string ExportBundle(TTopicCounters& counters, const std::vector<std::string>& codes);
+
+    struct TImportReport {
+        enum class TResult { Merged, NotProgress, OtherSubject, NotWritten } Result = TResult::Merged;
+        TMergeReport Added;
+        std::size_t Dropped = 0; // damaged lines of the file left out
+    };
+    // Merges a saved file into the folder's progress and exam scores; the
+    // counters and the history become the merged ones.
+    TImportReport ImportBundle(const std::string& bytes, TTopicCounters& counters, const std::vector<std::string>& codes);
+
     const TProgressHistory& History() const { return History_; }
+    const std::string& Subject() const { return Subject_; }
     std::string ProgressPath() const;
+    // The exam scores of the subject ("math-exams.txt").
+    std::string ExamsPath() const;
 
 private:
     std::string EarlierHistoryPath() const;

@@ -10,6 +10,7 @@
 #include "stats/qt/stat_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,6 +50,11 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
+    SaveProgress_ = new QPushButton(QString::fromUtf8("Сохранить прогресс…"), this);
+    LoadProgress_ = new QPushButton(QString::fromUtf8("Загрузить прогресс…"), this);
+    for (QPushButton* button : {SaveProgress_, LoadProgress_}) button->hide();
+    connect(SaveProgress_, &QPushButton::clicked, this, [this] { RunProgressAction(SaveProgressAction_, false); });
+    connect(LoadProgress_, &QPushButton::clicked, this, [this] { RunProgressAction(LoadProgressAction_, true); });
     Reset();
 }
 
@@ -58,12 +64,34 @@ void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std
 
 bool TStatForm::SaveEnabled() const { return SaveButton_->isEnabled(); }
 
+void TStatForm::SetProgressActions(std::function<void()> save, std::function<void()> load) {
+    SaveProgressAction_ = std::move(save);
+    LoadProgressAction_ = std::move(load);
+    SaveProgress_->setVisible(static_cast<bool>(SaveProgressAction_));
+    LoadProgress_->setVisible(static_cast<bool>(LoadProgressAction_));
+}
+
 void TStatForm::ShowTraining(TTopicCounters& counters, const std::vector<std::string>& labels, QWidget* mainWindow) {
     Fill(counters, labels);
+    Shown_ = &counters;
+    ShownLabels_ = labels;
     CentreStatWindow(this, mainWindow);
     exec();
     if (Saved_) counters.Zero();
     Saved_ = false;
+    Shown_ = nullptr;
+}
+
+// Counts saved to a statistics file are gone before the progress is
+// written or merged, as they would be once the window closed.
+void TStatForm::RunProgressAction(const std::function<void()>& action, bool merges) {
+    if (!action) return;
+    if (Shown_ && Saved_) {
+        Shown_->Zero();
+        Saved_ = false;
+    }
+    action();
+    if (merges && Shown_) Fill(*Shown_, ShownLabels_);
 }
 
 void TStatForm::Fill(const TTopicCounters& counters, const std::vector<std::string>& labels) {
@@ -126,9 +154,16 @@ void TStatForm::LayOut(int lastTop) {
     const int historyTop = kBoxTop + boxHeight + 10;
     HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
     const int buttonTop = historyTop + kHistoryHeight + 10;
-    setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
+    // The progress buttons take a row of their own once shown.
+    const int progressTop = buttonTop + 28 + 8;
+    const bool progressShown = SaveProgressAction_ || LoadProgressAction_;
+    setFixedSize(tableWidth + kChartWidth + kChartGap, (progressShown ? progressTop : buttonTop) + 28 + 12);
     PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
                      buttonTop);
+    const int width = std::max(SaveProgress_->sizeHint().width(), LoadProgress_->sizeHint().width()) + 12;
+    const int right = tableWidth + kChartWidth + kChartGap - kBoxLeft; // the chart's right edge
+    LoadProgress_->setGeometry(right - width, progressTop, width, 28);
+    SaveProgress_->setGeometry(right - 2 * width - 8, progressTop, width, 28);
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class TPictureButton;
 class TStatChart;
@@ -51,6 +52,11 @@ public:
     bool Saved() const { return Saved_; }
 
     static void SetFileDialog(TFileDialog dialog);
+    // "Сохранить прогресс…" and "Загрузить прогресс…" under the chart, shown
+    // once set; load merges into the counters on show, which are listed anew.
+    void SetProgressActions(std::function<void()> save, std::function<void()> load);
+    QPushButton* SaveProgressButton() const { return SaveProgress_; }
+    QPushButton* LoadProgressButton() const { return LoadProgress_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +65,7 @@ private:
     void LayOut(int lastTop);
     QLabel* RowLabel(const QLabel* model, const std::string& text);
     void AlignChartRows();
+    void RunProgressAction(const std::function<void()>& action, bool merges);
 
     QScrollArea* Box_;
     QWidget* BoxContent_;
@@ -70,6 +77,11 @@ private:
     TPictureButton* CloseButton_;
     TStatChart* Chart_;
     TStatHistoryChart* HistoryChart_;
+    QPushButton* SaveProgress_;
+    QPushButton* LoadProgress_;
+    std::function<void()> SaveProgressAction_, LoadProgressAction_;
+    TTopicCounters* Shown_ = nullptr; // the counters of ShowTraining while it runs
+    std::vector<std::string> ShownLabels_;
     std::vector<TStatRow> Rows_;
     std::vector<std::array<QLabel*, 4>> RowLabels_;
     int WidestName_ = 260;

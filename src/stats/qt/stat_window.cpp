@@ -26,17 +26,19 @@ std::map<QString, TStatFileDialog>& Dialogs() {
 
 void SetStatFileDialog(const QString& extension, TStatFileDialog dialog) { Dialogs()[extension] = std::move(dialog); }
 
-QString AskStatFileName(QWidget* parent, bool save, const QString& extension) {
+QString AskStatFileName(QWidget* parent, bool save, const QString& extension, const QString& kind,
+                        const QString& suggested) {
     if (const TStatFileDialog& dialog = Dialogs()[extension]) return dialog(parent, save);
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(parent);
     // The dialog starts in the user's documents folder; the working directory
     // stays the data tree.
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.setNameFilter(QString::fromUtf8("файлы статистики (*.%1)").arg(extension));
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(kind, extension));
     dialog.setDefaultSuffix(extension);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !suggested.isEmpty()) dialog.selectFile(suggested);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(workingDirectory);
     return chosen ? dialog.selectedFiles().first() : QString();

@@ -18,7 +18,10 @@ using TStatFileDialog = std::function<QString(QWidget* parent, bool save)>;
 
 // The file dialog for statistics files with the given extension ("st1"),
 // or what a test set in its place; the working directory stays the data tree.
-QString AskStatFileName(QWidget* parent, bool save, const QString& extension);
+// kind names the files in the dialog's filter; suggested is the name a save
+// offers.
+QString AskStatFileName(QWidget* parent, bool save, const QString& extension,
+                        const QString& kind = QString::fromUtf8("файлы статистики"), const QString& suggested = {});
 // An empty dialog restores the file dialog.
 void SetStatFileDialog(const QString& extension, TStatFileDialog dialog);
 
