@@ -6,6 +6,11 @@ function(orbelin_core_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# The helpers tests, benchmarks and fuzz targets share (the recording canvas,
+# messages of thrown errors), beside the tests rather than in the core.
+add_library(orbelin_test_support INTERFACE)
+target_include_directories(orbelin_test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests/support)
+
 # orbelin_gtest(NAME [LOCALE L] SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
 # Tests run in the C locale; with LOCALE they run in L and the process takes
 # it from the environment, as the trainer does.
@@ -17,7 +22,7 @@ function(orbelin_gtest name)
     list(APPEND ARG_SOURCES ${CMAKE_SOURCE_DIR}/tests/environment_locale.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} orbelin_test_support GTest::gtest GTest::gtest_main)
   # The environment comes through a launcher: a list-valued ENVIRONMENT
   # property does not survive test discovery (only its first entry is set).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
@@ -36,7 +41,7 @@ function(orbelin_qtest name)
     set(locale ${ARG_LOCALE})
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} orbelin_test_support Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "LC_ALL=${locale};ORBELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORBELIN_DATA_DIR=${ORBELIN_DATA_DIR}"
