@@ -353,8 +353,9 @@ def right_items(task):
              for a in task['answers'] if task['kind'] not in (4, 5) or a['value'] == '1']
     if task['kind'] in (6, 7):
         right = ['|'.join('%s=%s' % (a['text'], a['value']) for a in task['answers'])]
+    gapped = re.search(r'\((?: |\.\.\.)\)', task['statement'])  # the item is the sentence shown
     for r in right:
-        yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 else task['statement'] + '|' + r
+        yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 and not gapped else task['statement'] + '|' + r
 
 
 def pools(tasks_of):
