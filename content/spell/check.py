@@ -353,7 +353,7 @@ def right_items(task):
              for a in task['answers'] if task['kind'] not in (4, 5) or a['value'] == '1']
     if task['kind'] in (6, 7):
         right = ['|'.join('%s=%s' % (a['text'], a['value']) for a in task['answers'])]
-    gapped = re.search(r'\((?: |\.\.\.)\)', task['statement'])  # the item is the sentence shown
+    gapped = re.search(r'\*[^*\n]*\((?: |\.\.\.)\)', task['statement'])  # the item is the sentence shown
     for r in right:
         yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 and not gapped else task['statement'] + '|' + r
 
