@@ -34,8 +34,9 @@
 5. Giveaways: in one exam on a text, a sentence that one task answers by its
    number is not a sentence another task points at or takes its answer from.
 6. Pools: the number of distinct right answers of every code before the
-   text is printed (an option naming places or a letter counts with its
-   statement).
+   text is printed (an option naming places or a letter, or a word for a gap
+   in the sentence shown, counts with its statement); a code with fewer than
+   150 fails.
 
 Usage: check.py CONTENT_DIR ORBELIN_TOOL
 """
@@ -48,6 +49,7 @@ import sys
 
 GAP_FILLS = ['а', 'е', 'ё', 'и', 'о', 'у', 'ы', 'э', 'ю', 'я', 'ь', 'ъ', 'н', 'нн', 'з', 'с', 'ч', 'щ', '']
 MIN_TEXTS = 4
+MIN_POOL = 150  # distinct items a code needs before a learner starts meeting repeats
 TEXT_CODES_FROM = 'A28'
 failures = []
 
@@ -353,8 +355,9 @@ def right_items(task):
              for a in task['answers'] if task['kind'] not in (4, 5) or a['value'] == '1']
     if task['kind'] in (6, 7):
         right = ['|'.join('%s=%s' % (a['text'], a['value']) for a in task['answers'])]
+    gapped = re.search(r'\*[^*\n]*\((?: |\.\.\.)\)', task['statement'])  # the item is the sentence shown
     for r in right:
-        yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 else task['statement'] + '|' + r
+        yield r if len(re.findall(r'[А-Яа-яЁё]', r)) >= 3 and not gapped else task['statement'] + '|' + r
 
 
 def pools(tasks_of):
@@ -485,6 +488,9 @@ def main():
     print('shared texts: %d texts aligned from %s on' % (shared_texts(content), TEXT_CODES_FROM))
     counts = pools(tasks_of)
     print('distinct right answers: ' + ', '.join('%s %d' % c for c in counts.items()))
+    for code, n in counts.items():
+        if n < MIN_POOL:
+            fail('pools: %s has %d distinct right answers, fewer than %d' % (code, n, MIN_POOL))
     texts_aligned(tasks_of)
     help_examples(content, tasks_of)
     giveaways(content, tasks_of)
