@@ -8,4 +8,7 @@
 // and the verdict, and for a wrong answer where the solution is. Built from
 // the input before the panel is cleared. An essay is kept, not judged: the
 // summary says so and points to the plan and criteria.
+// The learner's answer alone, one line each (CR LF): values as typed, the
+// options chosen, the items in their places.
+std::string GivenAnswer(const TAnswerModel& model);
 std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome);

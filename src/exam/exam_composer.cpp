@@ -128,6 +128,7 @@ TExamTask TExamComposer::GenerateTask(const TGenGraInfo& candidate) {
     Engine_->BuildAnswers(task.Answers);
     task.Kind = Engine_->PanelKind;
     task.Text = Engine_->Section(9);
+    task.Solution = Engine_->Section(1);
     task.Code = CodeOf(candidate.NodeText);
     task.Grammar = file;
     return task;

@@ -3,6 +3,7 @@
 #include "mainwin/main_form.h"
 
 #include "answer/answer_kind.h"
+#include "answer/answer_summary.h"
 #include "answer/qt/centre.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
@@ -186,7 +187,9 @@ void TMainForm::LeaveExamMode() {
 }
 
 void TMainForm::ExamVerdict(const std::string& verdictWord) {
-    if (ExamMode()) Exam_.Record(verdictWord);
+    if (!ExamMode()) return;
+    Exam_.RecordGiven(GivenAnswer(AnswerPanel_->Model()));
+    Exam_.Record(verdictWord);
 }
 
 // Only typed entries are kept: options and items are shuffled anew.
@@ -203,8 +206,10 @@ void TMainForm::HandInDrafts() {
         const auto& entries = ExamDrafts_[item].Entries;
         const bool written = std::any_of(entries.begin(), entries.end(),
                                          [](const std::string& e) { return e.find_first_not_of(" \r\n") != std::string::npos; });
-        if (ExamList_.Tasks[item].Kind == akUnchecked && written && !Exam_.Answered(static_cast<int>(item)))
-            Exam_.RecordItem(static_cast<int>(item), EssayVerdictWord());
+        if (ExamList_.Tasks[item].Kind != akUnchecked || !written || Exam_.Answered(static_cast<int>(item))) continue;
+        std::string given;
+        for (const std::string& entry : entries) given += PlainAnswerText(entry) + "\r\n";
+        Exam_.RecordItem(static_cast<int>(item), EssayVerdictWord(), given);
     }
 }
 

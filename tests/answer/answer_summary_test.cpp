@@ -54,3 +54,9 @@ TEST(VerdictSummary, OrderingShowsTheVerdictAlone) {
     const TAnswerModel ordering = Task(akOrdering, {{"a", "1"}, {"b", "2"}});
     EXPECT_EQ(VerdictSummary(ordering, TOutcome::Right), Cp("**Ответ верный.*"));
 }
+
+TEST(GivenAnswer, ListsTheItemsOfAnOrderInTheirPlaces) {
+    TAnswerModel ordering = Task(akOrdering, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    ordering.Exchange(0, 2);
+    EXPECT_EQ(GivenAnswer(ordering), "1. c\r\n2. b\r\n3. a\r\n");
+}
