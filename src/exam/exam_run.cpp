@@ -178,7 +178,7 @@ void TExamRun::RecordItem(int item, const std::string& word, const std::string& 
 void TExamRun::RecordGiven(const std::string& given) { PendingGiven_ = given; }
 
 void TExamRun::ToggleFlag() {
-    if (!InProgress() || Current_ < 0 || Answered(Current_)) return;
+    if (!SelectorEnabled_ || Current_ < 0 || Answered(Current_)) return;
     Flags_[static_cast<std::size_t>(Current_)] = !Flags_[static_cast<std::size_t>(Current_)];
     View_.UpdateSelector();
 }

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
+#include "stats/qt/exam_history_store.h"
 #include "stats/qt/progress_store.h"
 
 #include <QApplication>
@@ -163,6 +164,15 @@ void TMainForm::BuildStatusPanel() {
         if (!StatusScore) StatusScore = panel;
     }
     StatusScore->setObjectName(QStringLiteral("StatusScore"));
+    // The exam's clock stands where the training score does.
+    ClockLabel_ = new QLabel(StatusBar1);
+    ClockLabel_->setObjectName(QStringLiteral("ExamClock"));
+    ClockLabel_->setMinimumWidth(420);
+    QFont clockFont = ClockLabel_->font();
+    clockFont.setBold(true);
+    ClockLabel_->setFont(clockFont);
+    StatusBar1->insertWidget(0, ClockLabel_);
+    ClockLabel_->hide();
 }
 
 void TMainForm::BuildViews() {

@@ -5,6 +5,7 @@
 #include "exam/exam_task.h"
 #include "grammar/answers.h"
 #include "grammar/engine.h"
+#include "stats/exam_score.h"
 #include "stats/topic_counters.h"
 
 #include <QWidget>
@@ -34,6 +35,7 @@ class TLogoForm;
 class TMyThread;
 class TPictureButton;
 class TProgressStore;
+class TExamHistoryStore;
 class TSelectTeamForm;
 class TStatForm;
 class TTestPanel;
@@ -142,7 +144,11 @@ public:
     QComboBox* ExamSelector() const { return ComboBox1; }
     QToolButton* PreviousTaskButton() const { return SpeedButtonUp; }
     QToolButton* NextTaskButton() const { return SpeedButtonDown; }
+    QToolButton* FlagTaskButton() const { return ExamFlag; }
+    QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
+    // The scores of the exams sat in this subject.
+    const TExamHistoryStore* ExamHistory() const { return ExamHistory_.get(); }
 
     // What the exam run asks of the window.
     void ShowExamTask(const TExamTask& task) override;
@@ -153,6 +159,8 @@ public:
     void ShowStatus(const std::string& text) override;
     void UpdateSelector() override;
     void ShowResults() override;
+    void ShowClock(int secondsLeft, int secondsOnTask) override;
+    void WarnTime(int minutesLeft) override;
 
     // The deferred start-up and shutdown steps, named for the tests.
     static bool ScreenLargeEnough(int width, int height);
@@ -211,6 +219,10 @@ private:
     void CloseAnswering();
     std::vector<std::string> TopicLabels() const;
     std::vector<int> TopicPointsList();
+    // The score of the exam as it stands, by the catalogue's grade thresholds.
+    TExamScore ExamScore() const;
+    // An ended exam's score goes into the history once.
+    void KeepExamScore(const TExamScore& score);
 
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();
@@ -264,6 +276,11 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QToolButton* SpeedButtonUp = nullptr;
     QToolButton* SpeedButtonDown = nullptr;
+    QToolButton* ExamFlag = nullptr;
+    QLabel* ClockLabel_ = nullptr;
+    int ClockWarning_ = 0; // the minutes of the last warning, 0 before any
+    bool ExamScoreKept_ = false;
+    std::unique_ptr<TExamHistoryStore> ExamHistory_;
 
     TEngine Engine_{100};
     TEngineAnswer Answers;

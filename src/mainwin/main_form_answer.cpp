@@ -10,6 +10,7 @@
 #include "widgets/picture_button.h"
 #include "catalogue/qt/select_team_form.h"
 #include "answer/answer_verdict.h"
+#include "stats/qt/exam_history_store.h"
 #include "stats/qt/progress_store.h"
 #include "stats/qt/stat_form.h"
 
@@ -118,6 +119,9 @@ void TMainForm::LoadProgress() {
     Progress = std::make_unique<TProgressStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
     const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
     if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка"));
+    ExamHistory_ = std::make_unique<TExamHistoryStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+    const QString dropped = ExamHistory_->Load();
+    if (!dropped.isEmpty()) ui::ShowMessage(this, dropped, QString::fromUtf8("Ошибка"));
 }
 
 // A failure is told once a run; the counts stay in memory.
@@ -143,6 +147,7 @@ void TMainForm::ShowStatistics() {
     std::vector<std::string> labels;
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
     if (Progress) StatForm->SetHistory(Progress->History());
+    if (ExamHistory_) StatForm->SetExamHistory(ExamHistory_->Entries());
     StatForm->ShowTraining(TopicCounters, labels, this);
     SaveProgress(); // a save of the statistics has emptied the counters
 }

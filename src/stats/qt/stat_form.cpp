@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
+#include "stats/qt/exam_score_chart.h"
 #include "stats/qt/stat_chart.h"
 #include "stats/qt/stat_history_chart.h"
 #include "stats/qt/stat_window.h"
@@ -45,6 +46,7 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
 
     Chart_ = new TStatChart(this);
     HistoryChart_ = new TStatHistoryChart(this);
+    ExamChart_ = new TExamScoreChart(this);
     connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
@@ -52,6 +54,8 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TStatForm::SetHistory(const TProgressHistory& history) { HistoryChart_->SetDays(history.Days()); }
+
+void TStatForm::SetExamHistory(const std::vector<TExamHistoryEntry>& entries) { ExamChart_->SetEntries(entries); }
 
 void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std::move(dialog)); }
 
@@ -123,7 +127,11 @@ void TStatForm::LayOut(int lastTop) {
     // The table's part of the window is laid out as if the charts were not there.
     const int tableWidth = boxWidth + 2 * kBoxLeft;
     const int historyTop = kBoxTop + boxHeight + 10;
-    HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
+    // The days of training and the exams sat share the line under the table.
+    const int historyWidth = tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft;
+    const int examWidth = std::max(kChartWidth, historyWidth * 2 / 5);
+    HistoryChart_->setGeometry(kBoxLeft, historyTop, historyWidth - examWidth - kChartGap, kHistoryHeight);
+    ExamChart_->setGeometry(kBoxLeft + historyWidth - examWidth, historyTop, examWidth, kHistoryHeight);
     const int buttonTop = historyTop + kHistoryHeight + 10;
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
     PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,

@@ -15,6 +15,8 @@ class TPictureButton;
 class TStatChart;
 class TStatHistoryChart;
 class TProgressHistory;
+class TExamScoreChart;
+struct TExamHistoryEntry;
 
 // The training statistics window: one row per topic with counts, saved to
 // and opened from ".st1" files, with a chart of the rows beside the table and
@@ -39,6 +41,8 @@ public:
     void Fill(const TTopicCounters& counters, const std::vector<std::string>& labels);
     // The verdicts per day for the chart over time.
     void SetHistory(const TProgressHistory& history);
+    // The scores of the exams sat, oldest first, for their chart.
+    void SetExamHistory(const std::vector<TExamHistoryEntry>& entries);
 
     void Reset();
     // Ignored when the window holds 100 rows; the last row lays it out.
@@ -70,6 +74,7 @@ private:
     TPictureButton* CloseButton_;
     TStatChart* Chart_;
     TStatHistoryChart* HistoryChart_;
+    TExamScoreChart* ExamChart_;
     std::vector<TStatRow> Rows_;
     std::vector<std::array<QLabel*, 4>> RowLabels_;
     int WidestName_ = 260;

@@ -4,6 +4,7 @@
 #include "stats/qt/stat_window.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <string>
@@ -33,6 +34,11 @@ public:
     // Lists them without showing the window; the list counts as not saved.
     void Fill(const std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
               const std::vector<int>& points);
+
+    // The score as the exam reports it (ScoreLines), beside the rows; none hides it.
+    // A file opened shows no score: it keeps no maximum.
+    void SetScore(const std::vector<std::string>& lines);
+    QStringList ScoreTexts() const;
 
     void Reset();
     // Ignored at 100 rows; the last row lays the window out. available is
@@ -68,6 +74,8 @@ private:
     std::array<QLabel*, 3> TotalValues_{};
     TStatWindowParts Parts_;
     TExamChart* Chart_;
+    QLabel* Score_;
+    QStringList ScoreLines_;
     std::vector<TExamRow> Rows_;
     std::vector<TExamChartRow> ChartRows_;
     std::vector<std::array<QLabel*, 5>> RowLabels_;
