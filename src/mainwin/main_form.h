@@ -31,6 +31,7 @@ class TFullTestForm;
 class TGenerationTasks;
 class TQtExamClock;
 class TStatForm2;
+class TExamReviewForm;
 class TLogoForm;
 class TMyThread;
 class TPictureButton;
@@ -141,6 +142,8 @@ public:
     TFullTestForm* ExamStartWindow() const { return FullTestForm; }
     TGenerationTasks* ExamComposition() const { return GenerationTasks; }
     TStatForm2* ExamResultsWindow() const { return StatForm2; }
+    // Created when the review is first asked for.
+    TExamReviewForm* ExamReviewWindow() const { return ExamReview_; }
     QComboBox* ExamSelector() const { return ComboBox1; }
     QToolButton* PreviousTaskButton() const { return SpeedButtonUp; }
     QToolButton* NextTaskButton() const { return SpeedButtonDown; }
@@ -223,6 +226,12 @@ private:
     TExamScore ExamScore() const;
     // An ended exam's score goes into the history once.
     void KeepExamScore(const TExamScore& score);
+    // The review of the exam over the results window.
+    void ShowExamReview();
+    // A marked-up text to a printer or a PDF file through the print run.
+    void PrintMarkup(const std::string& text, bool pdf);
+    // No printer: "Принтер не обнаружен." with the offer of a PDF file; true when taken.
+    bool OfferPdfWithoutPrinter(QWidget* over);
 
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();
@@ -277,6 +286,7 @@ private:
     QToolButton* SpeedButtonUp = nullptr;
     QToolButton* SpeedButtonDown = nullptr;
     QToolButton* ExamFlag = nullptr;
+    TExamReviewForm* ExamReview_ = nullptr;
     QLabel* ClockLabel_ = nullptr;
     int ClockWarning_ = 0; // the minutes of the last warning, 0 before any
     bool ExamScoreKept_ = false;

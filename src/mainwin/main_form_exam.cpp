@@ -8,6 +8,8 @@
 #include "answer/qt/test_panel.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/qt/select_team_form.h"
+#include "exam/exam_review.h"
+#include "exam/qt/exam_review_form.h"
 #include "exam/qt/full_test_form.h"
 #include "exam/qt/generation_tasks.h"
 #include "formula/qt/view_formula.h"
@@ -359,11 +361,24 @@ void TMainForm::KeepExamScore(const TExamScore& score) {
                         QString::fromUtf8("Ошибка"));
 }
 
+void TMainForm::ShowExamReview() {
+    if (!ExamReview_)
+        ExamReview_ = new TExamReviewForm(StatForm2, [this](const std::string& text, bool pdf) { PrintMarkup(text, pdf); });
+    ApplyFontSize(ExamReview_->View(), TaskView_->TextSize());
+    std::string failure;
+    if (!ExamReview_->SetReview(ExamReviewText(ExamList_, Exam_), failure))
+        ui::ShowMessageCp(this, failure, platform::Cp("Ошибка в окне разбора"));
+    CentreOn(ExamReview_, StatForm2);
+    ExamReview_->exec();
+}
+
 void TMainForm::ShowResults() {
     if (!StatForm2) return;
     const TExamScore score = ExamScore();
     KeepExamScore(score);
     StatForm2->SetScore(Exam_.Items().empty() ? std::vector<std::string>() : ScoreLines(score));
+    // The review is of an exam that has ended.
+    StatForm2->SetReviewAction(Exam_.Items().empty() || Exam_.InProgress() ? std::function<void()>() : [this] { ShowExamReview(); });
     // The exam ended while its results were open: the open window turns to the final ones.
     if (StatForm2->isVisible()) return StatForm2->Fill(Exam_.Results(), TopicLabels(), TopicPointsList());
     // Results saved while the exam runs are not taken from it.

@@ -1,9 +1,14 @@
 #include "exam_fixture.h"
 
+#include "exam/qt/exam_review_form.h"
+#include "fake_printer.h"
+#include "formula/qt/view_formula.h"
 #include "stats/qt/exam_history_store.h"
 #include "stats/qt/exam_score_chart.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 
@@ -134,6 +139,60 @@ private slots:
         QTRY_COMPARE(shown.Opened, 1);
         QVERIFY(clock->isHidden());
         QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
+    }
+
+    // From the results, the review lists every task with the answer given,
+    // the right answer and the solution, and goes to paper and to PDF.
+    void theReviewShowsEveryTaskAndPrints() {
+        TTrainer trainer;
+        auto device = std::make_unique<TFakePrinter>();
+        TFakePrinter* printer = device.get();
+        trainer.Form.SetPrinterDevice(std::move(device));
+        const QTemporaryDir folder;
+        printer->PdfFile = folder.filePath(QStringLiteral("review.pdf"));
+        EnterExam(trainer);
+        StartExam(trainer);
+        AnswerShown(trainer, true);
+        AnswerShown(trainer, false); // A02, the next open task
+        QString review;
+        bool reviewInTheMidst = true;
+        // While the exam runs the results offer no review.
+        QTimer::singleShot(0, trainer.Form.ExamResultsWindow(), [&] {
+            reviewInTheMidst = trainer.Form.ExamResultsWindow()->ReviewButton()->isVisible();
+            trainer.Form.ExamResultsWindow()->accept();
+        });
+        Button(trainer, "ImageA5")->Click();
+        QVERIFY(!reviewInTheMidst);
+        QTimer::singleShot(0, trainer.Form.ExamResultsWindow(), [&] {
+            TStatForm2* results = trainer.Form.ExamResultsWindow();
+            QTimer::singleShot(0, results, [&trainer, &review, results] {
+                TExamReviewForm* form = trainer.Form.ExamReviewWindow();
+                review = Utf(form->Review());
+                QVERIFY(form->View().Analysed());
+                form->PrintButton()->click();
+                form->PdfButton()->click();
+                form->accept();
+                results->accept();
+            });
+            results->ReviewButton()->click();
+        });
+        Clock.Advance(60000); // the time runs out with B01 open
+        QTRY_VERIFY(!review.isEmpty());
+        const auto& tasks = trainer.Form.ExamList().Tasks;
+        QStringList expected = {QString::fromUtf8("ЗАДАНИЕ 1 (A01): верно"), QString::fromUtf8("ЗАДАНИЕ 2 (A02): неверно"),
+                                QString::fromUtf8("ЗАДАНИЕ 3 (B01): без ответа"), QString::fromUtf8("ответа нет")};
+        for (const TExamTask& task : tasks) expected << Utf(task.Text) << Utf(task.Solution);
+        // The right answer of the first task: its field and expected value.
+        expected << Utf(tasks[0].Answers.Answers[0].Text) + QLatin1Char(' ') + Utf(tasks[0].Answers.Answers[0].Value);
+        int from = 0;
+        for (const QString& part : expected) QVERIFY2(review.contains(part), qPrintable(part));
+        for (const char* header : {"ЗАДАНИЕ 1", "ЗАДАНИЕ 2", "ЗАДАНИЕ 3"}) {
+            const int at = static_cast<int>(review.indexOf(QString::fromUtf8(header)));
+            QVERIFY2(at > from, header); // in task order
+            from = at;
+        }
+        QVERIFY(!printer->Documents.empty());
+        QVERIFY(QFileInfo(printer->PdfFile).size() > 0);
     }
 };
 

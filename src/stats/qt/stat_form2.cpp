@@ -8,6 +8,7 @@
 #include "widgets/picture_button.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <algorithm>
@@ -54,6 +55,13 @@ TStatForm2::TStatForm2(QWidget* parent) : QDialog(parent) {
     Score_->setFont(QFont("Arial", 10));
     Score_->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(190,190,190); padding: 6px; }"));
     Score_->hide();
+    Review_ = new QPushButton(QString::fromUtf8("&Разбор заданий"), this);
+    Review_->setObjectName(QStringLiteral("ExamReview"));
+    Review_->setToolTip(QString::fromUtf8("Каждое задание с вашим ответом, правильным ответом и решением"));
+    Review_->hide();
+    connect(Review_, &QPushButton::clicked, this, [this] {
+        if (ReviewAction_) ReviewAction_();
+    });
     connect(Parts_.Open, &TPictureButton::released, this, &TStatForm2::Open);
     connect(Parts_.Save, &TPictureButton::released, this, &TStatForm2::Save);
     Reset();
@@ -113,6 +121,11 @@ void TStatForm2::SetScore(const std::vector<std::string>& lines) {
     Score_->setVisible(!ScoreLines_.isEmpty());
     // With no rows the next reset or row lays the window out.
     if (!Rows_.empty()) LayOut(RowLabels_.back()[0]->y(), RowLabels_.back()[0]->height());
+}
+
+void TStatForm2::SetReviewAction(std::function<void()> review) {
+    ReviewAction_ = std::move(review);
+    Review_->setVisible(ReviewAction_ != nullptr);
 }
 
 QStringList TStatForm2::ScoreTexts() const { return Score_->isHidden() ? QStringList() : ScoreLines_; }
@@ -208,6 +221,7 @@ void TStatForm2::LayOut(int lastTop, int lastHeight) {
     setFixedSize(tableWidth + kChartWidth + kChartGap, windowHeight);
     const int buttonTop = windowHeight - kButtonWidth / 2 - 12;
     PlaceStatButtons(Parts_, kBoxLeft, boxWidth, tableWidth, buttonTop);
+    Review_->setGeometry(chartLeft, buttonTop, kChartWidth, Parts_.Open->height());
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 
@@ -225,6 +239,7 @@ void TStatForm2::Open() {
     if (name.isEmpty()) return;
     OpenStatWindowFile(this, [this] {
         SetScore({});
+        SetReviewAction({});
         Reset();
     }, [&] {
         const TExamFileContents contents = OpenExamFile(name.toStdString(), ReadExamKey());

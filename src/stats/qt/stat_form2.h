@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 // The exam results window: one row per answered topic with its verdict,
@@ -39,6 +40,9 @@ public:
     // A file opened shows no score: it keeps no maximum.
     void SetScore(const std::vector<std::string>& lines);
     QStringList ScoreTexts() const;
+    // "Разбор заданий" beside the score opens the review; none hides it.
+    void SetReviewAction(std::function<void()> review);
+    QPushButton* ReviewButton() const { return Review_; }
 
     void Reset();
     // Ignored at 100 rows; the last row lays the window out. available is
@@ -75,6 +79,8 @@ private:
     TStatWindowParts Parts_;
     TExamChart* Chart_;
     QLabel* Score_;
+    QPushButton* Review_;
+    std::function<void()> ReviewAction_;
     QStringList ScoreLines_;
     std::vector<TExamRow> Rows_;
     std::vector<TExamChartRow> ChartRows_;
