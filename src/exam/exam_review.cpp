@@ -14,9 +14,12 @@ using platform::Cp;
 const std::string kLineEnd = "\r\n";
 const std::string kRule(80, '_');
 
+// Right in the colour of a right answer, wrong in red, as the answer tab shows them.
 std::string VerdictWords(const TExamRun& run, int item) {
     if (!run.Answered(item)) return Cp("без ответа");
-    return run.ItemVerdict(item);
+    const std::string& verdict = run.ItemVerdict(item);
+    if (verdict == RightVerdict()) return "*" + verdict + "*";
+    return verdict == Cp("неверно") ? "#" + verdict + "#" : verdict;
 }
 
 } // namespace

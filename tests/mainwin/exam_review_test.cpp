@@ -179,7 +179,7 @@ private slots:
         Clock.Advance(60000); // the time runs out with B01 open
         QTRY_VERIFY(!review.isEmpty());
         const auto& tasks = trainer.Form.ExamList().Tasks;
-        QStringList expected = {QString::fromUtf8("ЗАДАНИЕ 1 (A01): верно"), QString::fromUtf8("ЗАДАНИЕ 2 (A02): неверно"),
+        QStringList expected = {QString::fromUtf8("ЗАДАНИЕ 1 (A01): *верно*"), QString::fromUtf8("ЗАДАНИЕ 2 (A02): #неверно#"),
                                 QString::fromUtf8("ЗАДАНИЕ 3 (B01): без ответа"), QString::fromUtf8("ответа нет")};
         for (const TExamTask& task : tasks) expected << Utf(task.Text) << Utf(task.Solution);
         // The right answer of the first task: its field and expected value.

@@ -1,0 +1,125 @@
+// Not a test: pictures of an exam as the learner sees it, in both editions:
+// the task selector and clock, the results with the score, the review and
+// the statistics window with the exam scores. Run under an X server:
+//   ORBELIN_DATA_DIR=build/data exam_shots OUT_DIR
+#include "trainer_fixture.h"
+
+#include "answer/answer_kind.h"
+#include "answer/expected_answer.h"
+#include "answer/qt/feedback_form.h"
+#include "answer/qt/test_panel.h"
+#include "exam/qt/exam_review_form.h"
+#include "exam/qt/full_test_form.h"
+#include "stats/qt/stat_form2.h"
+#include "widgets/picture_button.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolButton>
+#include <iostream>
+
+namespace {
+
+void Save(QWidget& window, const QString& name) {
+    QCoreApplication::processEvents();
+    window.grab().save(name);
+    std::cout << name.toStdString() << '\n';
+}
+
+TPictureButton* Button(TTrainer& trainer, const char* name) {
+    return trainer.Form.findChild<TPictureButton*>(QString::fromLatin1(name));
+}
+
+// Answers the task shown: rightly when right, else with what is there; a
+// preview of the answer is confirmed.
+void Answer(TTrainer& trainer, bool right) {
+    TTestPanel& panel = trainer.Form.AnswerPanel();
+    TAnswerModel model = panel.Model();
+    try {
+        EnterExpectedAnswer(model);
+    } catch (...) {
+    }
+    if (!right && IsTypedKind(model.Kind()))
+        for (std::size_t field = 0; field < model.Input().Entries.size(); ++field) model.SetEntry(field, "1");
+    if (!right && model.Kind() == akSingleChoice)
+        model.Select((model.CorrectOption() + 1) % static_cast<int>(model.Answers().Answers.size()));
+    panel.RestoreInput(model.Input());
+    QTimer::singleShot(0, [] {
+        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->accept();
+    });
+    if (model.Kind() == 4 && model.Input().Selected >= 0)
+        panel.OptionButtons()[static_cast<std::size_t>(model.Input().Selected)]->click();
+    else
+        Button(trainer, "ImageAnswer")->Click();
+    QCoreApplication::processEvents();
+}
+
+void ShootExam(const QString& out, const QString& subject) {
+    TManualExamClock clock;
+    TTrainer trainer;
+    trainer.Form.resize(1100, 760);
+    trainer.Form.show();
+    trainer.Form.ExamRun().SetClock(clock);
+    Button(trainer, "ImageA6")->Click();
+    QTimer::singleShot(0, trainer.Form.ExamStartWindow(), [&] { trainer.Form.ExamStartWindow()->PressOK(); });
+    Button(trainer, "ImageB1")->Click();
+    // Two of three answered, every third of those wrong; one task flagged.
+    for (int step = 0; step < 40 && trainer.Form.ExamRun().InProgress(); ++step) {
+        const int item = trainer.Form.ExamRun().Current();
+        if (item % 3 == 2) {
+            if (item == 2) trainer.Form.FlagTaskButton()->click();
+            if (!trainer.Form.NextTaskButton()->isEnabled()) break;
+            trainer.Form.NextTaskButton()->click();
+            continue;
+        }
+        clock.Advance(37000);
+        Answer(trainer, item % 9 != 4);
+    }
+    trainer.Form.ExamRun().Select(2);
+    clock.Advance(1000);
+    Save(trainer.Form, out + QStringLiteral("/%1-exam-running.png").arg(subject));
+    QTimer::singleShot(0, trainer.Form.ExamResultsWindow(), [&] {
+        TStatForm2* results = trainer.Form.ExamResultsWindow();
+        Save(*results, out + QStringLiteral("/%1-exam-results.png").arg(subject));
+        QTimer::singleShot(0, results, [&, results] {
+            TExamReviewForm* review = trainer.Form.ExamReviewWindow();
+            Save(*review, out + QStringLiteral("/%1-exam-review.png").arg(subject));
+            review->accept();
+            results->accept();
+        });
+        results->ReviewButton()->click();
+    });
+    clock.Advance(300LL * 60 * 1000);
+    Button(trainer, "ImageB2")->Click();
+    QTimer::singleShot(0, &trainer.Statistics, [&] {
+        Save(trainer.Statistics, out + QStringLiteral("/%1-statistics.png").arg(subject));
+        trainer.Statistics.reject();
+    });
+    Button(trainer, "ImageA5")->Click();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc < 2) {
+        std::cerr << "usage: exam_shots OUT_DIR\n";
+        return 1;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    SetFeedbackSink([](TFeedback) {});
+    TTrainerTestBase base;
+    for (const char* subject : {"math", "russian"}) {
+        base.ClearSettings();
+        base.UseDataTreeCopy(QString::fromLatin1(subject));
+        ShootExam(out, QString::fromLatin1(subject));
+    }
+    return 0;
+}
