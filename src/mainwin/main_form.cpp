@@ -154,6 +154,7 @@ void TMainForm::BuildStatusPanel() {
     connect(ImageAnswer, &TPictureButton::released, this, [this] {
         if (AnswerEnabled) AnswerNow();
     });
+    BuildResumeOffer();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -284,6 +285,7 @@ void TMainForm::DeferredStart() {
     Toolbar->LayOut();
     LogoForm.reset();
     QApplication::restoreOverrideCursor();
+    OfferLastTopic();
     show();
     if (SelectTeamForm && !SelectTeamForm->MenuError().empty()) {
         ui::ShowMessageCp(this, SelectTeamForm->MenuError(), platform::Cp("Ошибка !"));

@@ -14,6 +14,8 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
+struct TTopicShare;
 class QLabel;
 class QToolButton;
 class QProgressBar;
@@ -148,6 +150,7 @@ public:
     QToolButton* PreviousTaskButton() const { return SpeedButtonUp; }
     QToolButton* NextTaskButton() const { return SpeedButtonDown; }
     QToolButton* FlagTaskButton() const { return ExamFlag; }
+    QPushButton* ResumeTopicButton() const { return ResumeButton; }
     QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
     // The scores of the exams sat in this subject.
@@ -226,6 +229,15 @@ private:
     TExamScore ExamScore() const;
     // An ended exam's score goes into the history once.
     void KeepExamScore(const TExamScore& score);
+    // Right answers and tries per topic node over the recent days.
+    std::vector<TTopicShare> RecentShares() const;
+    QString LastTopicPath() const;
+    void KeepLastTopic();
+    int LastTopicNode() const;
+    void BuildResumeOffer();
+    // Start-up: "Продолжить: <topic>" when a topic was chosen in an earlier run.
+    void OfferLastTopic();
+    void ResumeLastTopic();
     // The review of the exam over the results window.
     void ShowExamReview();
     // A marked-up text to a printer or a PDF file through the print run.
@@ -287,6 +299,7 @@ private:
     QToolButton* SpeedButtonDown = nullptr;
     QToolButton* ExamFlag = nullptr;
     TExamReviewForm* ExamReview_ = nullptr;
+    QPushButton* ResumeButton = nullptr;
     QLabel* ClockLabel_ = nullptr;
     int ClockWarning_ = 0; // the minutes of the last warning, 0 before any
     bool ExamScoreKept_ = false;

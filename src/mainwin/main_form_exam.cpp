@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -186,6 +187,7 @@ void TMainForm::EnterExamMode() {
     Toolbar->SetExamMode(true);
     ShowExamControls(true);
     StatusScore->hide(); // the training score is no exam score
+    ResumeButton->hide();
     UpdateSelector();
     ClearAnswerPanel();
     EnableAnswering(false);

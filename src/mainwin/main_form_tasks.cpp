@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -34,7 +35,11 @@ const char* const kHelpDocument = "orbelin.html";
 
 void TMainForm::ChooseTopic() {
     Toolbar->RestorePictures();
-    if (!SelectTeamForm || !SelectTeamForm->ShowOver(*this)) return;
+    if (!SelectTeamForm) return;
+    SelectTeamForm->SetShares(RecentShares());
+    if (!SelectTeamForm->ShowOver(*this)) return;
+    ResumeButton->hide();
+    KeepLastTopic();
     TopicChosen_ = true;
     NewTask();
 }

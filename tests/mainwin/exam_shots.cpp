@@ -4,18 +4,13 @@
 //   ORBELIN_DATA_DIR=build/data exam_shots OUT_DIR
 #include "trainer_fixture.h"
 
-#include "answer/answer_kind.h"
-#include "answer/expected_answer.h"
 #include "answer/qt/feedback_form.h"
-#include "answer/qt/test_panel.h"
 #include "exam/qt/exam_review_form.h"
 #include "exam/qt/full_test_form.h"
 #include "stats/qt/stat_form2.h"
 #include "widgets/picture_button.h"
 
 #include <QApplication>
-#include <QAbstractButton>
-#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -33,30 +28,6 @@ void Save(QWidget& window, const QString& name) {
 
 TPictureButton* Button(TTrainer& trainer, const char* name) {
     return trainer.Form.findChild<TPictureButton*>(QString::fromLatin1(name));
-}
-
-// Answers the task shown: rightly when right, else with what is there; a
-// preview of the answer is confirmed.
-void Answer(TTrainer& trainer, bool right) {
-    TTestPanel& panel = trainer.Form.AnswerPanel();
-    TAnswerModel model = panel.Model();
-    try {
-        EnterExpectedAnswer(model);
-    } catch (...) {
-    }
-    if (!right && IsTypedKind(model.Kind()))
-        for (std::size_t field = 0; field < model.Input().Entries.size(); ++field) model.SetEntry(field, "1");
-    if (!right && model.Kind() == akSingleChoice)
-        model.Select((model.CorrectOption() + 1) % static_cast<int>(model.Answers().Answers.size()));
-    panel.RestoreInput(model.Input());
-    QTimer::singleShot(0, [] {
-        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->accept();
-    });
-    if (model.Kind() == 4 && model.Input().Selected >= 0)
-        panel.OptionButtons()[static_cast<std::size_t>(model.Input().Selected)]->click();
-    else
-        Button(trainer, "ImageAnswer")->Click();
-    QCoreApplication::processEvents();
 }
 
 void ShootExam(const QString& out, const QString& subject) {
@@ -78,7 +49,7 @@ void ShootExam(const QString& out, const QString& subject) {
             continue;
         }
         clock.Advance(37000);
-        Answer(trainer, item % 9 != 4);
+        AnswerTask(trainer, item % 9 != 4);
     }
     trainer.Form.ExamRun().Select(2);
     clock.Advance(1000);

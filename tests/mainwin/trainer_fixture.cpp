@@ -3,12 +3,19 @@
 #include "answer/answer_kind.h"
 #include "answer/answer_model.h"
 #include "answer/answer_verdict.h"
+#include "answer/expected_answer.h"
+#include "answer/qt/test_panel.h"
+#include "platform/error.h"
+#include "widgets/picture_button.h"
 #include "mainwin/events.h"
 #include "widgets/message_box.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -129,4 +136,27 @@ QString WrongValueFor(const TEngineAnswer& answers) {
         if (JudgeAnswer(model, true) == WrongVerdictMessage()) return QString::fromLatin1(candidate);
     }
     return {};
+}
+
+void AnswerTask(TTrainer& trainer, bool right) {
+    TTestPanel& panel = trainer.Form.AnswerPanel();
+    TAnswerModel model = panel.Model();
+    try {
+        EnterExpectedAnswer(model);
+    } catch (const TError&) {
+        // The entries stay as they are.
+    }
+    if (!right && IsTypedKind(model.Kind()))
+        for (std::size_t field = 0; field < model.Input().Entries.size(); ++field) model.SetEntry(field, "1");
+    if (!right && model.Kind() == akSingleChoice)
+        model.Select((model.CorrectOption() + 1) % static_cast<int>(model.Answers().Answers.size()));
+    panel.RestoreInput(model.Input());
+    QTimer::singleShot(0, [] {
+        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->accept();
+    });
+    if (model.Kind() == akSingleChoice && model.Input().Selected >= 0)
+        panel.OptionButtons()[static_cast<std::size_t>(model.Input().Selected)]->click();
+    else
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->Click();
+    QCoreApplication::processEvents();
 }

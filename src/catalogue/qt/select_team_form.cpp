@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +23,21 @@
 namespace {
 const int kHeaderHeight = 56;
 const int kIndexRole = Qt::UserRole;
+const int kShareWidth = 130, kBarWidth = 44, kBarHeight = 10;
+
+// The share right as a small bar: green from three in four, amber from one
+// in two, red below.
+QIcon ShareBar(const TTopicShare& share) {
+    QPixmap bar(kBarWidth, kBarHeight);
+    bar.fill(QColor(215, 215, 215));
+    QPainter p(&bar);
+    const double right = static_cast<double>(share.Right) / share.Tries;
+    const QColor colour = right >= 0.75 ? QColor(0, 150, 60) : right >= 0.5 ? QColor(230, 160, 20) : QColor(210, 40, 40);
+    p.fillRect(0, 0, static_cast<int>(kBarWidth * right + 0.5), kBarHeight, colour);
+    p.setPen(QColor(150, 150, 150));
+    p.drawRect(0, 0, kBarWidth - 1, kBarHeight - 1);
+    return QIcon(bar);
+}
 
 QPixmap HeaderPicture() {
     QImage picture = ui::GradientPicture(1000, kHeaderHeight, ui::kToolbarGradientStart);
@@ -59,6 +76,12 @@ TSelectTeamForm::TSelectTeamForm(QWidget* parent) : QDialog(parent) {
     TreeMenu = new QTreeWidget(this);
     TreeMenu->setObjectName(QStringLiteral("TreeMenu"));
     TreeMenu->setHeaderHidden(true);
+    TreeMenu->setColumnCount(2);
+    TreeMenu->header()->setStretchLastSection(false);
+    TreeMenu->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TreeMenu->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    TreeMenu->header()->resizeSection(1, kShareWidth);
+    TreeMenu->setIconSize(QSize(kBarWidth, kBarHeight));
     TreeMenu->setPalette(QPalette(QColor(238, 238, 238)));
     TreeMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(238,238,238); border: 1px solid rgb(150,175,205); }"));
     QFont treeFont(QStringLiteral("Liberation Sans"));
@@ -130,12 +153,51 @@ void TSelectTeamForm::SaveGeometry() {
 bool TSelectTeamForm::ShowOver(const QWidget&) { return exec() == QDialog::Accepted; }
 
 void TSelectTeamForm::Highlight(int k) {
-    for (QTreeWidgetItemIterator it(TreeMenu); *it; ++it) {
-        if ((*it)->data(0, kIndexRole).toInt() == k) {
-            TreeMenu->setCurrentItem(*it);
-            return;
+    if (QTreeWidgetItem* item = ItemOf(k)) TreeMenu->setCurrentItem(item);
+}
+
+int TSelectTeamForm::CurrentNode() const {
+    const QTreeWidgetItem* item = TreeMenu->currentItem();
+    return item ? item->data(0, kIndexRole).toInt() : -1;
+}
+
+QTreeWidgetItem* TSelectTeamForm::ItemOf(int k) const {
+    for (QTreeWidgetItemIterator it(TreeMenu); *it; ++it)
+        if ((*it)->data(0, kIndexRole).toInt() == k) return *it;
+    return nullptr;
+}
+
+void TSelectTeamForm::SetShares(const std::vector<TTopicShare>& byNode) {
+    const auto& entries = Catalogue->Entries();
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+        TTopicShare sum;
+        // The node and the nodes below it, up to the next of its level or higher.
+        for (int d = k; d < static_cast<int>(entries.size()) && (d == k || entries[d].Level > entries[k].Level); ++d)
+            if (d < static_cast<int>(byNode.size())) {
+                sum.Right += byNode[static_cast<std::size_t>(d)].Right;
+                sum.Tries += byNode[static_cast<std::size_t>(d)].Tries;
+            }
+        QTreeWidgetItem* item = ItemOf(k);
+        if (!item) continue;
+        if (sum.Tries <= 0) {
+            item->setIcon(1, QIcon());
+            item->setText(1, QString());
+            item->setData(1, Qt::AccessibleTextRole, QString());
+            item->setToolTip(1, QString());
+            continue;
         }
+        const int percent = (sum.Right * 100 + sum.Tries / 2) / sum.Tries;
+        item->setIcon(1, ShareBar(sum));
+        item->setText(1, QStringLiteral("%1 % · %2").arg(percent).arg(sum.Tries));
+        const QString said = QString::fromUtf8("верно %1 из %2, %3 %").arg(sum.Right).arg(sum.Tries).arg(percent);
+        item->setData(1, Qt::AccessibleTextRole, said);
+        item->setToolTip(1, said + QString::fromUtf8(" за последние 30 дней"));
     }
+}
+
+QString TSelectTeamForm::ShareText(int k) const {
+    const QTreeWidgetItem* item = ItemOf(k);
+    return item ? item->data(1, Qt::AccessibleTextRole).toString() : QString();
 }
 
 void TSelectTeamForm::TreeMenuChange() {

@@ -4,11 +4,18 @@
 #include <QDialog>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TPictureButton;
+
+// What the learner has done in a topic lately: right answers of tries.
+struct TTopicShare {
+    int Right = 0;
+    int Tries = 0;
+};
 
 // The topic window: the training tree in which the learner picks a topic or
 // a whole branch. It keeps its place and size between runs.
@@ -35,6 +42,13 @@ public:
     void Highlight(int k);
     // Confirms the highlighted node's branch; ignored while none is.
     void Confirm();
+    // The highlighted node, -1 when none.
+    int CurrentNode() const;
+    // The progress beside each node, by absolute index; a branch shows the
+    // sum of the topics below it. Nodes beyond the list show none.
+    void SetShares(const std::vector<TTopicShare>& byNode);
+    // The progress as shown beside node k, for a screen reader; empty when none.
+    QString ShareText(int k) const;
 
 protected:
     void done(int result) override;
@@ -46,6 +60,7 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void TreeMenuChange();
+    QTreeWidgetItem* ItemOf(int k) const;
 
     std::unique_ptr<TTopicCatalogue> Catalogue;
     std::string MenuError_;

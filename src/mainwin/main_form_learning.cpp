@@ -1,0 +1,94 @@
+// What the trainer tells the learner between tasks: the progress beside each
+// topic and the offer to go on with the last topic.
+#include "mainwin/main_form.h"
+
+#include "catalogue/qt/select_team_form.h"
+#include "platform/text.h"
+#include "stats/qt/progress_store.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// The tries that count as recent.
+constexpr int kRecentDays = 30;
+
+QString Utf(const std::string& cp1251) { return QString::fromStdString(platform::ToUtf8(cp1251)); }
+
+} // namespace
+
+std::vector<TTopicShare> TMainForm::RecentShares() const {
+    std::vector<TTopicShare> shares;
+    if (!SelectTeamForm || !Progress) return shares;
+    const std::vector<std::string> codes = TopicCodes();
+    const QDate today = QDate::currentDate();
+    shares.resize(codes.size());
+    for (int day = 0; day < kRecentDays; ++day) {
+        const std::string date = today.addDays(-day).toString(Qt::ISODate).toStdString();
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            // A section has no code of its own: its topics count for it.
+            if (codes[k] == "---") continue;
+            const TTopicCounter counts = Progress->History().At(date, codes[k]);
+            shares[k].Right += counts.Right;
+            shares[k].Tries += counts.Right + counts.Wrong;
+        }
+    }
+    return shares;
+}
+
+QString TMainForm::LastTopicPath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/%1-last-topic.txt").arg(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+}
+
+// The node confirmed last, by its heading, so a catalogue that changes keeps it.
+void TMainForm::KeepLastTopic() {
+    const int node = SelectTeamForm ? SelectTeamForm->CurrentNode() : -1;
+    if (node < 0) return;
+    QDir().mkpath(QFileInfo(LastTopicPath()).path());
+    QSaveFile file(LastTopicPath());
+    const QByteArray heading = Utf(SelectTeamForm->TopicCode(node)).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(heading) == heading.size()) file.commit();
+}
+
+int TMainForm::LastTopicNode() const {
+    QFile file(LastTopicPath());
+    if (!SelectTeamForm || !file.open(QIODevice::ReadOnly)) return -1;
+    const QString heading = QString::fromUtf8(file.read(1000)).trimmed();
+    for (int k = 0; !heading.isEmpty() && k < SelectTeamForm->TopicCount(); ++k)
+        if (Utf(SelectTeamForm->TopicCode(k)) == heading) return k;
+    return -1;
+}
+
+void TMainForm::BuildResumeOffer() {
+    ResumeButton = new QPushButton(Panel1);
+    ResumeButton->setObjectName(QStringLiteral("ResumeTopic"));
+    ResumeButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ResumeButton->hide();
+    connect(ResumeButton, &QPushButton::clicked, this, &TMainForm::ResumeLastTopic);
+}
+
+void TMainForm::OfferLastTopic() {
+    const int node = LastTopicNode();
+    if (node < 0) return;
+    ResumeButton->setText(QString::fromUtf8("Продолжить: %1 (Ctrl+R)").arg(Utf(SelectTeamForm->TopicCode(node)).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    ResumeButton->adjustSize();
+    ResumeButton->move(10, (Panel1->height() - ResumeButton->height()) / 2);
+    ResumeButton->show();
+}
+
+void TMainForm::ResumeLastTopic() {
+    ResumeButton->hide();
+    const int node = LastTopicNode();
+    if (node < 0 || ExamMode()) return;
+    SelectTeamForm->Highlight(node);
+    SelectTeamForm->Confirm();
+    TopicChosen_ = true;
+    NewTask();
+}

@@ -1,0 +1,85 @@
+#include "trainer_fixture.h"
+
+#include "answer/qt/feedback_form.h"
+#include "answer/qt/test_panel.h"
+#include "catalogue/qt/select_team_form.h"
+#include "mainwin/toolbar.h"
+#include "widgets/picture_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// What the trainer tells a learner between tasks: progress where topics are
+// chosen, and where to go on.
+class TLearningTest : public QObject, public TTrainerTestBase {
+    Q_OBJECT
+
+    // The progress texts of these nodes as the topic window shows them when opened.
+    static QStringList SharesShown(TTrainer& trainer, const QList<int>& nodes) {
+        QStringList shown;
+        QTimer::singleShot(0, &trainer.Topics, [&] {
+            for (int node : nodes) shown << trainer.Topics.ShareText(node);
+            trainer.Topics.reject();
+        });
+        trainer.Form.ChooseTopic();
+        return shown;
+    }
+
+private slots:
+    void init() {
+        StartFresh();
+        SetFeedbackSink([](TFeedback) {});
+    }
+    void cleanup() { SetFeedbackSink({}); }
+
+    // Each topic shows its share right and its tries; a section sums its
+    // topics; a topic not tried shows nothing; the counts outlive the run.
+    void theTopicWindowShowsProgress() {
+        {
+            TTrainer trainer;
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+            for (const bool right : {true, false, true}) {
+                AnswerTask(trainer, right);
+                trainer.NewTask();
+            }
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A02")));
+            AnswerTask(trainer, false);
+        }
+        TTrainer trainer;
+        const int a01 = trainer.NodeOf(QStringLiteral("A01"));
+        const QStringList shown = SharesShown(trainer, {a01, trainer.NodeOf(QStringLiteral("A02")),
+                                                        trainer.NodeOf(QStringLiteral("A03")), a01 - 1});
+        QCOMPARE(shown, (QStringList{QString::fromUtf8("верно 2 из 3, 67 %"), QString::fromUtf8("верно 0 из 1, 0 %"),
+                                     QString(), QString::fromUtf8("верно 2 из 4, 50 %")}));
+    }
+
+    // The next start offers the topic confirmed last; taking it starts a task
+    // of it; no topic yet, no offer; the exam takes the offer away.
+    void startUpOffersTheLastTopic() {
+        {
+            TTrainer trainer;
+            QVERIFY(trainer.Form.ResumeTopicButton()->isHidden());
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A05")));
+        }
+        {
+            TTrainer trainer;
+            QPushButton* resume = trainer.Form.ResumeTopicButton();
+            QVERIFY(!resume->isHidden());
+            QVERIFY2(resume->text().startsWith(QString::fromUtf8("Продолжить: A05 ")), qPrintable(resume->text()));
+            resume->click();
+            trainer.Form.WaitForWorker();
+            QVERIFY(resume->isHidden());
+            QCOMPARE(trainer.Form.TopicIndex(), trainer.NodeOf(QStringLiteral("A05")));
+            QVERIFY(!trainer.Form.AnswerPanel().Model().Answers().Answers.empty());
+        }
+        TTrainer trainer;
+        QVERIFY(!trainer.Form.ResumeTopicButton()->isHidden());
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA6"))->Click();
+        QVERIFY(trainer.Form.ResumeTopicButton()->isHidden());
+    }
+};
+
+QTEST_MAIN(TLearningTest)
+#include "learning_test.moc"
