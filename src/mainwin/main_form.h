@@ -238,6 +238,9 @@ private:
     // Start-up: "Продолжить: <topic>" when a topic was chosen in an earlier run.
     void OfferLastTopic();
     void ResumeLastTopic();
+    void StartTopicNode(int node);
+    // "Рекомендуем потренировать": the lines and the node of the first.
+    QStringList RecommendedTopics(int& firstNode) const;
     // The review of the exam over the results window.
     void ShowExamReview();
     // A marked-up text to a printer or a PDF file through the print run.

@@ -148,6 +148,12 @@ void TMainForm::ShowStatistics() {
     for (int k = 0; k < SelectTeamForm->TopicCount(); ++k) labels.push_back(SelectTeamForm->TopicCode(k));
     if (Progress) StatForm->SetHistory(Progress->History());
     if (ExamHistory_) StatForm->SetExamHistory(ExamHistory_->Entries());
+    int first = -1;
+    const QStringList recommended = RecommendedTopics(first);
+    bool start = false;
+    StatForm->SetRecommendations(recommended, [&start] { start = true; });
     StatForm->ShowTraining(TopicCounters, labels, this);
+    StatForm->SetRecommendations({}, {});
     SaveProgress(); // a save of the statistics has emptied the counters
+    if (start) StartTopicNode(first);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/qt/select_team_form.h"
 #include "platform/text.h"
+#include "stats/recommendation.h"
 #include "stats/qt/progress_store.h"
 
 #include <QDate>
@@ -85,10 +86,35 @@ void TMainForm::OfferLastTopic() {
 
 void TMainForm::ResumeLastTopic() {
     ResumeButton->hide();
-    const int node = LastTopicNode();
-    if (node < 0 || ExamMode()) return;
+    StartTopicNode(LastTopicNode());
+}
+
+// As if the learner had confirmed the node in the topic window.
+void TMainForm::StartTopicNode(int node) {
+    if (node < 0 || ExamMode() || !SelectTeamForm) return;
+    ResumeButton->hide();
     SelectTeamForm->Highlight(node);
     SelectTeamForm->Confirm();
+    KeepLastTopic();
     TopicChosen_ = true;
     NewTask();
+}
+
+QStringList TMainForm::RecommendedTopics(int& firstNode) const {
+    firstNode = -1;
+    QStringList lines;
+    if (!SelectTeamForm) return lines;
+    const std::vector<TTopicShare> shares = RecentShares();
+    std::vector<TTopicRecord> topics;
+    for (int k = 0; k < SelectTeamForm->TopicCount() && k < static_cast<int>(shares.size()); ++k) {
+        const auto& share = shares[static_cast<std::size_t>(k)];
+        // A section's heading has no code and is worth no points of its own.
+        const bool section = SelectTeamForm->TopicCode(k).rfind("---", 0) == 0;
+        topics.push_back({SelectTeamForm->TopicCode(k), section ? 0 : SelectTeamForm->TopicPoints(k), share.Right, share.Tries});
+    }
+    for (const TRecommendation& r : Recommend(topics)) {
+        if (firstNode < 0) firstNode = static_cast<int>(r.Topic);
+        lines << Utf(RecommendationLine(topics[r.Topic], r));
+    }
+    return lines;
 }

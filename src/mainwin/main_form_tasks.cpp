@@ -37,6 +37,9 @@ void TMainForm::ChooseTopic() {
     Toolbar->RestorePictures();
     if (!SelectTeamForm) return;
     SelectTeamForm->SetShares(RecentShares());
+    int first = -1;
+    const QStringList recommended = RecommendedTopics(first);
+    SelectTeamForm->SetRecommendations(recommended, first);
     if (!SelectTeamForm->ShowOver(*this)) return;
     ResumeButton->hide();
     KeepLastTopic();

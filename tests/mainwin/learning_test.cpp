@@ -3,6 +3,7 @@
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
+#include "widgets/recommendation_box.h"
 #include "mainwin/toolbar.h"
 #include "widgets/picture_button.h"
 
@@ -78,6 +79,52 @@ private slots:
         QVERIFY(!trainer.Form.ResumeTopicButton()->isHidden());
         trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA6"))->Click();
         QVERIFY(trainer.Form.ResumeTopicButton()->isHidden());
+    }
+
+    // Before any try the topics worth most come first, as unknown; after
+    // five wrong answers that topic leads; the key of either window starts it.
+    void theTopicsThatCostMostAreRecommended() {
+        TTrainer trainer;
+        QStringList lines;
+        QTimer::singleShot(0, &trainer.Topics, [&] {
+            lines = trainer.Topics.Recommendations()->Lines();
+            trainer.Topics.reject();
+        });
+        trainer.Form.ChooseTopic();
+        QCOMPARE(lines.size(), 3);
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(QLatin1Char('C')) && line.endsWith(QString::fromUtf8("мало попыток (0 из 5), до 4 баллов")),
+                     qPrintable(line));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A07")));
+        for (int k = 0; k < 5; ++k) {
+            AnswerTask(trainer, false);
+            trainer.NewTask();
+        }
+        const QString lead = Utf(trainer.Topics.TopicCode(trainer.NodeOf(QStringLiteral("A07")))) +
+                             QString::fromUtf8(" — теряете около 1 балла (верно 0 из 5)");
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QTimer::singleShot(0, &trainer.Topics, [&] {
+            lines = trainer.Topics.Recommendations()->Lines();
+            trainer.Topics.Recommendations()->StartButton()->click();
+            if (trainer.Topics.isVisible()) trainer.Topics.reject(); // the check below fails
+        });
+        trainer.Form.ChooseTopic();
+        trainer.Form.WaitForWorker();
+        QVERIFY2(lines.value(0) == lead, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(trainer.Form.TopicIndex(), trainer.NodeOf(QStringLiteral("A07")));
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01")));
+        QTimer::singleShot(0, &trainer.Statistics, [&] {
+            lines = trainer.Statistics.Recommendations()->Lines();
+            TRecommendationBox* box = trainer.Statistics.Recommendations();
+            QCOMPARE(box->StartButton()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+            box->StartButton()->click();
+            if (trainer.Statistics.isVisible()) trainer.Statistics.reject(); // the check below fails
+        });
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA5"))->Click();
+        trainer.Form.WaitForWorker();
+        QVERIFY2(lines.value(0) == lead, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(!trainer.Statistics.isVisible());
+        QCOMPARE(trainer.Form.TopicIndex(), trainer.NodeOf(QStringLiteral("A07")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "widgets/gradient.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
+#include "widgets/recommendation_box.h"
 #include "widgets/pictures.h"
 #include "widgets/settings_names.h"
 #include "widgets/window_state.h"
@@ -88,6 +89,11 @@ TSelectTeamForm::TSelectTeamForm(QWidget* parent) : QDialog(parent) {
     treeFont.setPixelSize(15);
     TreeMenu->setFont(treeFont);
     TreeMenu->installEventFilter(this);
+    Recommendations_ = new TRecommendationBox(this);
+    connect(Recommendations_, &TRecommendationBox::StartFirst, this, [this] {
+        Highlight(Recommended_);
+        Confirm();
+    });
     Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")),
                                 ui::DialogButtonPicture(QStringLiteral("OK"), false));
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -195,6 +201,12 @@ void TSelectTeamForm::SetShares(const std::vector<TTopicShare>& byNode) {
     }
 }
 
+void TSelectTeamForm::SetRecommendations(const QStringList& lines, int firstNode) {
+    Recommended_ = firstNode;
+    Recommendations_->SetLines(firstNode >= 0 ? lines : QStringList());
+    LayOut();
+}
+
 QString TSelectTeamForm::ShareText(int k) const {
     const QTreeWidgetItem* item = ItemOf(k);
     return item ? item->data(1, Qt::AccessibleTextRole).toString() : QString();
@@ -220,11 +232,21 @@ void TSelectTeamForm::done(int result) {
 }
 
 void TSelectTeamForm::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QDialog::resizeEvent(event);
+}
+
+void TSelectTeamForm::LayOut() {
     Image1->setGeometry(0, 0, width(), kHeaderHeight);
-    TreeMenu->setGeometry(10, kHeaderHeight + 8, width() - 20, height() - kHeaderHeight - 8 - 54);
+    int top = kHeaderHeight + 8;
+    if (!Recommendations_->isHidden()) {
+        const int height = Recommendations_->HeightFor(width() - 20);
+        Recommendations_->setGeometry(10, top, width() - 20, height);
+        top += height + 8;
+    }
+    TreeMenu->setGeometry(10, top, width() - 20, std::max(60, height() - top - 54));
     Image2->move(10, height() - Image2->height() - 13);
     Image3->move(width() - Image3->width() - 10, height() - Image3->height() - 13);
-    QDialog::resizeEvent(event);
 }
 
 bool TSelectTeamForm::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TPictureButton;
+class TRecommendationBox;
 
 // What the learner has done in a topic lately: right answers of tries.
 struct TTopicShare {
@@ -47,6 +48,9 @@ public:
     // The progress beside each node, by absolute index; a branch shows the
     // sum of the topics below it. Nodes beyond the list show none.
     void SetShares(const std::vector<TTopicShare>& byNode);
+    // "Рекомендуем потренировать" above the tree; its key confirms firstNode.
+    void SetRecommendations(const QStringList& lines, int firstNode);
+    TRecommendationBox* Recommendations() const { return Recommendations_; }
     // The progress as shown beside node k, for a screen reader; empty when none.
     QString ShareText(int k) const;
 
@@ -61,11 +65,14 @@ private:
     void SaveGeometry();
     void TreeMenuChange();
     QTreeWidgetItem* ItemOf(int k) const;
+    void LayOut();
 
     std::unique_ptr<TTopicCatalogue> Catalogue;
     std::string MenuError_;
     QLabel* Image1;
     QTreeWidget* TreeMenu;
+    TRecommendationBox* Recommendations_;
+    int Recommended_ = -1;
     TPictureButton* Image2;
     TPictureButton* Image3;
 };

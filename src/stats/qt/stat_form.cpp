@@ -1,6 +1,7 @@
 #include "stats/qt/stat_form.h"
 
 #include "widgets/picture_button.h"
+#include "widgets/recommendation_box.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
@@ -47,6 +48,11 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     Chart_ = new TStatChart(this);
     HistoryChart_ = new TStatHistoryChart(this);
     ExamChart_ = new TExamScoreChart(this);
+    Recommendations_ = new TRecommendationBox(this);
+    connect(Recommendations_, &TRecommendationBox::StartFirst, this, [this] {
+        if (StartRecommended_) StartRecommended_();
+        accept();
+    });
     connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
@@ -54,6 +60,12 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TStatForm::SetHistory(const TProgressHistory& history) { HistoryChart_->SetDays(history.Days()); }
+
+void TStatForm::SetRecommendations(const QStringList& lines, std::function<void()> start) {
+    StartRecommended_ = std::move(start);
+    Recommendations_->SetLines(StartRecommended_ ? lines : QStringList());
+    LayOut(LastTop_);
+}
 
 void TStatForm::SetExamHistory(const std::vector<TExamHistoryEntry>& entries) { ExamChart_->SetEntries(entries); }
 
@@ -107,6 +119,7 @@ void TStatForm::AddRow(const std::string& label, std::int32_t right, std::int32_
 }
 
 void TStatForm::LayOut(int lastTop) {
+    LastTop_ = lastTop;
     HeadRight_->move(WidestName_ + Templates_[1]->x() + 10, HeadRight_->y());
     HeadWrong_->move(HeadRight_->x() + HeadRight_->width() + 10, HeadWrong_->y());
     for (const auto& labels : RowLabels_) {
@@ -126,9 +139,15 @@ void TStatForm::LayOut(int lastTop) {
 
     // The table's part of the window is laid out as if the charts were not there.
     const int tableWidth = boxWidth + 2 * kBoxLeft;
-    const int historyTop = kBoxTop + boxHeight + 10;
-    // The days of training and the exams sat share the line under the table.
+    // The days of training and the exams sat share the line under the table,
+    // below what to train next.
     const int historyWidth = tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft;
+    int historyTop = kBoxTop + boxHeight + 10;
+    if (!Recommendations_->isHidden()) {
+        const int height = Recommendations_->HeightFor(historyWidth);
+        Recommendations_->setGeometry(kBoxLeft, historyTop, historyWidth, height);
+        historyTop += height + 10;
+    }
     const int examWidth = std::max(kChartWidth, historyWidth * 2 / 5);
     HistoryChart_->setGeometry(kBoxLeft, historyTop, historyWidth - examWidth - kChartGap, kHistoryHeight);
     ExamChart_->setGeometry(kBoxLeft + historyWidth - examWidth, historyTop, examWidth, kHistoryHeight);

@@ -16,6 +16,7 @@ class TStatChart;
 class TStatHistoryChart;
 class TProgressHistory;
 class TExamScoreChart;
+class TRecommendationBox;
 struct TExamHistoryEntry;
 
 // The training statistics window: one row per topic with counts, saved to
@@ -41,6 +42,10 @@ public:
     void Fill(const TTopicCounters& counters, const std::vector<std::string>& labels);
     // The verdicts per day for the chart over time.
     void SetHistory(const TProgressHistory& history);
+    // "Рекомендуем потренировать" over the charts; its key runs start and
+    // closes the window. No lines: none shown.
+    void SetRecommendations(const QStringList& lines, std::function<void()> start);
+    TRecommendationBox* Recommendations() const { return Recommendations_; }
     // The scores of the exams sat, oldest first, for their chart.
     void SetExamHistory(const std::vector<TExamHistoryEntry>& entries);
 
@@ -75,6 +80,9 @@ private:
     TStatChart* Chart_;
     TStatHistoryChart* HistoryChart_;
     TExamScoreChart* ExamChart_;
+    TRecommendationBox* Recommendations_;
+    std::function<void()> StartRecommended_;
+    int LastTop_ = 200;
     std::vector<TStatRow> Rows_;
     std::vector<std::array<QLabel*, 4>> RowLabels_;
     int WidestName_ = 260;

@@ -1,7 +1,7 @@
 // Not a test: pictures of an exam as the learner sees it, in both editions:
 // the task selector and clock, the results with the score, the review and
 // the statistics window with the exam scores. Run under an X server:
-//   ORBELIN_DATA_DIR=build/data exam_shots OUT_DIR
+//   ORBELIN_DATA_DIR=build/data learning_shots OUT_DIR
 #include "trainer_fixture.h"
 
 #include "answer/qt/feedback_form.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (argc < 2) {
-        std::cerr << "usage: exam_shots OUT_DIR\n";
+        std::cerr << "usage: learning_shots OUT_DIR\n";
         return 1;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
