@@ -1,12 +1,14 @@
 // Not a test: pictures of an exam as the learner sees it, in both editions:
 // the task selector and clock, the results with the score, the review and
-// the statistics window with the exam scores. Run under an X server:
+// the statistics window with the exam scores, the topic window with the
+// progress and the advice of what to train. Run under an X server:
 //   ORBELIN_DATA_DIR=build/data learning_shots OUT_DIR
 #include "trainer_fixture.h"
 
 #include "answer/qt/feedback_form.h"
 #include "exam/qt/exam_review_form.h"
 #include "exam/qt/full_test_form.h"
+#include "catalogue/qt/select_team_form.h"
 #include "stats/qt/stat_form2.h"
 #include "widgets/picture_button.h"
 
@@ -69,6 +71,24 @@ void ShootExam(const QString& out, const QString& subject) {
     Button(trainer, "ImageB2")->Click();
     QTimer::singleShot(0, &trainer.Statistics, [&] {
         Save(trainer.Statistics, out + QStringLiteral("/%1-statistics.png").arg(subject));
+        trainer.Statistics.reject();
+    });
+    Button(trainer, "ImageA5")->Click();
+    // Some training, then the topic window with its progress and advice.
+    for (const char* code : {"A01", "A03", "B01"}) {
+        if (!trainer.ChooseTopic(QString::fromLatin1(code))) continue;
+        for (int k = 0; k < 6; ++k) {
+            AnswerTask(trainer, k % 3 != 0 || code[0] == 'A');
+            trainer.NewTask();
+        }
+    }
+    QTimer::singleShot(0, &trainer.Topics, [&] {
+        Save(trainer.Topics, out + QStringLiteral("/%1-topics.png").arg(subject));
+        trainer.Topics.reject();
+    });
+    trainer.Form.ChooseTopic();
+    QTimer::singleShot(0, &trainer.Statistics, [&] {
+        Save(trainer.Statistics, out + QStringLiteral("/%1-statistics-trained.png").arg(subject));
         trainer.Statistics.reject();
     });
     Button(trainer, "ImageA5")->Click();
