@@ -6,6 +6,7 @@
 #include "grammar/answers.h"
 #include "grammar/engine.h"
 #include "stats/exam_score.h"
+#include "stats/mistake_queue.h"
 #include "stats/topic_counters.h"
 
 #include <QWidget>
@@ -16,6 +17,7 @@
 class QComboBox;
 class QPushButton;
 struct TTopicShare;
+struct SelectGrammatik;
 class QLabel;
 class QToolButton;
 class QProgressBar;
@@ -151,6 +153,8 @@ public:
     QToolButton* NextTaskButton() const { return SpeedButtonDown; }
     QToolButton* FlagTaskButton() const { return ExamFlag; }
     QPushButton* ResumeTopicButton() const { return ResumeButton; }
+    const TMistakeQueue& Mistakes() const { return Mistakes_; }
+    bool MistakesMode() const { return MistakesMode_; }
     QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
     // The scores of the exams sat in this subject.
@@ -239,6 +243,15 @@ private:
     void OfferLastTopic();
     void ResumeLastTopic();
     void StartTopicNode(int node);
+    // "Работа над ошибками": new tasks of the grammars answered wrong until
+    // each is answered right twice in a row.
+    void StartMistakes();
+    // The grammar for the next training task: one answered wrong when its
+    // turn has come, else the topic window's balanced choice. False when none.
+    bool NextChoice(SelectGrammatik& choice);
+    void CountMistake(bool right);
+    QString MistakesPath() const;
+    void LoadMistakes();
     // "Рекомендуем потренировать": the lines and the node of the first.
     QStringList RecommendedTopics(int& firstNode) const;
     // The review of the exam over the results window.
@@ -303,6 +316,9 @@ private:
     QToolButton* ExamFlag = nullptr;
     TExamReviewForm* ExamReview_ = nullptr;
     QPushButton* ResumeButton = nullptr;
+    TMistakeQueue Mistakes_;
+    bool MistakesMode_ = false;
+    int TaskNumber_ = 0; // training tasks of this run, for the spaced return
     QLabel* ClockLabel_ = nullptr;
     int ClockWarning_ = 0; // the minutes of the last warning, 0 before any
     bool ExamScoreKept_ = false;

@@ -104,6 +104,7 @@ void TMainForm::VerdictGiven(TOutcome outcome, const std::string& summary) {
         Progress->CountVerdict(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
         SaveProgress();
     }
+    CountMistake(right);
 }
 
 std::vector<std::string> TMainForm::TopicCodes() const {
@@ -120,6 +121,7 @@ void TMainForm::LoadProgress() {
     const QString damaged = Progress->Load(TopicCodes(), TopicCounters);
     if (!damaged.isEmpty()) ui::ShowMessage(this, damaged, QString::fromUtf8("Ошибка"));
     ExamHistory_ = std::make_unique<TExamHistoryStore>(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+    LoadMistakes();
     const QString dropped = ExamHistory_->Load();
     if (!dropped.isEmpty()) ui::ShowMessage(this, dropped, QString::fromUtf8("Ошибка"));
 }

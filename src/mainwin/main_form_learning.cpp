@@ -3,11 +3,14 @@
 #include "mainwin/main_form.h"
 
 #include "catalogue/qt/select_team_form.h"
+#include "platform/error.h"
 #include "platform/text.h"
+#include "widgets/message_box.h"
 #include "stats/recommendation.h"
 #include "stats/qt/progress_store.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -117,4 +120,67 @@ QStringList TMainForm::RecommendedTopics(int& firstNode) const {
         lines << Utf(RecommendationLine(topics[r.Topic], r));
     }
     return lines;
+}
+
+QString TMainForm::MistakesPath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/%1-mistakes.txt").arg(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+}
+
+void TMainForm::LoadMistakes() {
+    QFile file(MistakesPath());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    int dropped = 0;
+    Mistakes_ = TMistakeQueue::Decode(file.readAll().toStdString(), dropped);
+}
+
+void TMainForm::CountMistake(bool right) {
+    if (TopicIndex_ < 0 || TopicIndex_ >= static_cast<int>(TopicCodes().size())) return;
+    Mistakes_.Count(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], GrammarFile_, right, TaskNumber_);
+    QDir().mkpath(QFileInfo(MistakesPath()).path());
+    QSaveFile file(MistakesPath());
+    const std::string text = Mistakes_.Encode();
+    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0) file.commit();
+    if (!MistakesMode_ || !Mistakes_.Empty()) return;
+    MistakesMode_ = false;
+    LabelStatus->setText(QString::fromUtf8("Работа над ошибками закончена: каждая тема решена верно дважды подряд."));
+}
+
+void TMainForm::StartMistakes() {
+    if (Mistakes_.Empty() || ExamMode()) return;
+    ResumeButton->hide();
+    MistakesMode_ = true;
+    TopicChosen_ = true;
+    NewTask();
+}
+
+bool TMainForm::NextChoice(SelectGrammatik& choice) {
+    const std::vector<std::string> codes = TopicCodes();
+    const std::string current = TopicIndex_ >= 0 && TopicIndex_ < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(TopicIndex_)] : "";
+    while (const TMistakeQueue::TEntry* entry = MistakesMode_ ? Mistakes_.First() : Mistakes_.Due(TaskNumber_, current)) {
+        const TMistakeQueue::TEntry given = *entry;
+        const auto node = std::find(codes.begin(), codes.end(), given.Code);
+        const auto& grammars = node == codes.end() ? std::vector<std::string>()
+                                                   : SelectTeamForm->Topics().Entries()[static_cast<std::size_t>(node - codes.begin())].Grammars;
+        if (std::find(grammars.begin(), grammars.end(), given.Grammar) == grammars.end()) {
+            Mistakes_.Forget(given.Code, given.Grammar); // gone from the catalogue
+            continue;
+        }
+        Mistakes_.Postpone(given.Code, given.Grammar, TaskNumber_ + TMistakeQueue::kFirstSpacing);
+        choice = SelectTeamForm->Topics().ChoiceOf(static_cast<int>(node - codes.begin()), given.Grammar);
+        choice.Title = platform::Cp(MistakesMode_ ? "Работа над ошибками (тем: " + std::to_string(Mistakes_.TopicCount()) + "):"
+                                                  : "Повторение ошибки:") + choice.Title;
+        return true;
+    }
+    if (MistakesMode_) {
+        MistakesMode_ = false;
+        if (SelectTeamForm->Topics().First() < 0) return false;
+    }
+    try {
+        choice = SelectTeamForm->ChooseGrammar();
+    } catch (const TError& error) {
+        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка"));
+        return false;
+    }
+    return true;
 }

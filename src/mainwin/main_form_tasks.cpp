@@ -40,7 +40,12 @@ void TMainForm::ChooseTopic() {
     int first = -1;
     const QStringList recommended = RecommendedTopics(first);
     SelectTeamForm->SetRecommendations(recommended, first);
-    if (!SelectTeamForm->ShowOver(*this)) return;
+    SelectTeamForm->SetMistakes(static_cast<int>(Mistakes_.TopicCount()));
+    if (!SelectTeamForm->ShowOver(*this)) {
+        if (SelectTeamForm->MistakesChosen()) StartMistakes();
+        return;
+    }
+    MistakesMode_ = false;
     ResumeButton->hide();
     KeepLastTopic();
     TopicChosen_ = true;
@@ -51,13 +56,9 @@ void TMainForm::NewTask() {
     TaskGenerated_ = true;
     FormForPicture->hide();
     TabControl1->setEnabled(false);
+    ++TaskNumber_;
     TSelectTeamForm::TChoice choice;
-    try {
-        choice = SelectTeamForm->ChooseGrammar();
-    } catch (const TError& error) {
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка"));
-        return;
-    }
+    if (!NextChoice(choice)) return;
     GrammarFile_ = choice.GrammarFile;
     HelpFile_ = choice.HelpName;
     LabelStatus->setText(QString::fromStdString(platform::ToUtf8(choice.Title)));

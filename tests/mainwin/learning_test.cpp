@@ -126,6 +126,56 @@ private slots:
         QVERIFY(!trainer.Statistics.isVisible());
         QCOMPARE(trainer.Form.TopicIndex(), trainer.NodeOf(QStringLiteral("A07")));
     }
+
+    // The topics answered wrong, one after another, until each is right
+    // twice in a row; then the mode says it is done.
+    void workOnMistakesGoesOnUntilRightTwiceInARow() {
+        TTrainer trainer;
+        for (const char* code : {"A01", "A02"}) {
+            QVERIFY(trainer.ChooseTopic(QString::fromLatin1(code)));
+            AnswerTask(trainer, false);
+        }
+        QString offered;
+        QTimer::singleShot(0, &trainer.Topics, [&] {
+            offered = trainer.Topics.MistakesButton()->isVisible() ? trainer.Topics.MistakesButton()->text() : QString();
+            trainer.Topics.MistakesButton()->click();
+        });
+        trainer.Form.ChooseTopic();
+        trainer.Form.WaitForWorker();
+        QCOMPARE(offered, QString::fromUtf8("Работа над ошибками (2)"));
+        QVERIFY(trainer.Form.MistakesMode());
+        QStringList topics;
+        for (int k = 0; k < 4; ++k) {
+            topics << Utf(trainer.Topics.TopicCode(trainer.Form.TopicIndex())).left(3);
+            QVERIFY2(trainer.Form.StatusText().startsWith(QString::fromUtf8("Работа над ошибками (тем: ")), qPrintable(trainer.Form.StatusText()));
+            AnswerTask(trainer, true);
+            if (k < 3) trainer.NewTask();
+        }
+        QCOMPARE(topics, (QStringList{"A01", "A02", "A01", "A02"}));
+        QVERIFY(trainer.Form.Mistakes().Empty());
+        QVERIFY(!trainer.Form.MistakesMode());
+        QCOMPARE(trainer.Form.StatusText(), QString::fromUtf8("Работа над ошибками закончена: каждая тема решена верно дважды подряд."));
+    }
+
+    // In plain training a topic answered wrong comes back after three other
+    // tasks, after six more once it is right, and no more when right again.
+    void aTopicAnsweredWrongComesBackSpaced() {
+        TTrainer trainer;
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+        AnswerTask(trainer, false);
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("A02")));
+        QStringList topics;
+        for (int task = 2; task <= 12; ++task) {
+            const QString code = Utf(trainer.Topics.TopicCode(trainer.Form.TopicIndex())).left(3);
+            topics << code;
+            if (code == QLatin1String("A01"))
+                QVERIFY2(trainer.Form.StatusText().startsWith(QString::fromUtf8("Повторение ошибки: A01")), qPrintable(trainer.Form.StatusText()));
+            AnswerTask(trainer, true);
+            trainer.NewTask();
+        }
+        QCOMPARE(topics, (QStringList{"A02", "A02", "A01", "A02", "A02", "A02", "A02", "A02", "A01", "A02", "A02"}));
+        QVERIFY(trainer.Form.Mistakes().Empty());
+    }
 };
 
 QTEST_MAIN(TLearningTest)

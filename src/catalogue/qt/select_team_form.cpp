@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +95,14 @@ TSelectTeamForm::TSelectTeamForm(QWidget* parent) : QDialog(parent) {
         Highlight(Recommended_);
         Confirm();
     });
+    Mistakes_ = new QPushButton(this);
+    Mistakes_->setObjectName(QStringLiteral("WorkOnMistakes"));
+    Mistakes_->setToolTip(QString::fromUtf8("Новые задачи тем, решённых неверно, пока каждая не будет решена верно дважды подряд"));
+    Mistakes_->hide();
+    connect(Mistakes_, &QPushButton::clicked, this, [this] {
+        MistakesChosen_ = true;
+        reject();
+    });
     Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")),
                                 ui::DialogButtonPicture(QStringLiteral("OK"), false));
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -156,7 +165,17 @@ void TSelectTeamForm::SaveGeometry() {
     settings.setValue(QStringLiteral("State"), ui::StoredState(*this));
 }
 
-bool TSelectTeamForm::ShowOver(const QWidget&) { return exec() == QDialog::Accepted; }
+bool TSelectTeamForm::ShowOver(const QWidget&) {
+    MistakesChosen_ = false;
+    return exec() == QDialog::Accepted;
+}
+
+void TSelectTeamForm::SetMistakes(int topics) {
+    Mistakes_->setText(QString::fromUtf8("Работа над ошибками (%1)").arg(topics));
+    Mistakes_->adjustSize();
+    Mistakes_->setVisible(topics > 0);
+    LayOut();
+}
 
 void TSelectTeamForm::Highlight(int k) {
     if (QTreeWidgetItem* item = ItemOf(k)) TreeMenu->setCurrentItem(item);
@@ -247,6 +266,7 @@ void TSelectTeamForm::LayOut() {
     TreeMenu->setGeometry(10, top, width() - 20, std::max(60, height() - top - 54));
     Image2->move(10, height() - Image2->height() - 13);
     Image3->move(width() - Image3->width() - 10, height() - Image3->height() - 13);
+    Mistakes_->move((width() - Mistakes_->width()) / 2, Image2->y() + (Image2->height() - Mistakes_->height()) / 2);
 }
 
 bool TSelectTeamForm::eventFilter(QObject* watched, QEvent* event) {

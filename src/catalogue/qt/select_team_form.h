@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TPictureButton;
@@ -48,6 +49,11 @@ public:
     // The progress beside each node, by absolute index; a branch shows the
     // sum of the topics below it. Nodes beyond the list show none.
     void SetShares(const std::vector<TTopicShare>& byNode);
+    // "Работа над ошибками (N)" between OK and Отмена, for N topics answered
+    // wrong; pressed, the window closes unconfirmed and MistakesChosen says so.
+    void SetMistakes(int topics);
+    bool MistakesChosen() const { return MistakesChosen_; }
+    QPushButton* MistakesButton() const { return Mistakes_; }
     // "Рекомендуем потренировать" above the tree; its key confirms firstNode.
     void SetRecommendations(const QStringList& lines, int firstNode);
     TRecommendationBox* Recommendations() const { return Recommendations_; }
@@ -73,6 +79,8 @@ private:
     QTreeWidget* TreeMenu;
     TRecommendationBox* Recommendations_;
     int Recommended_ = -1;
+    QPushButton* Mistakes_;
+    bool MistakesChosen_ = false;
     TPictureButton* Image2;
     TPictureButton* Image3;
 };
