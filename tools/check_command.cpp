@@ -78,7 +78,7 @@ int RunCheck(const std::vector<std::string>& args) {
     EnterAnswer(model, texts);
     const std::string outcome = JudgeAnswer(model, IsMathematicsEdition(edition));
     const TOutcome kind = ClassifyOutcome(outcome);
-    if (kind != TOutcome::Right && kind != TOutcome::Wrong) return Fail(outcome);
+    if (kind != TOutcome::Right && kind != TOutcome::Wrong && kind != TOutcome::Unjudged) return Fail(outcome);
     PrintCp(outcome + "\n");
     return 0;
 }
@@ -90,11 +90,12 @@ const TCommandRegistration kCheck{{
                 "                          [--key FILE] [--data DIR] GRAMMAR ANSWER...\n\n"
                 "Generates one task from GRAMMAR as \"generate\" does (same options, same\n"
                 "seed, same task) and judges ANSWER as the trainer's answer panel would.\n"
-                "Prints \"Задача решена верно\" or \"Задача решена неверно.\" (exit 0), or\n"
-                "the input error's message, such as \"Синтаксическая ошибка.\" (exit 1).\n\n"
+                "Prints \"Задача решена верно\" or \"Задача решена неверно.\" (for an essay,\n"
+                "which is not judged, \"Сочинение сохранено.\") (exit 0), or the input\n"
+                "error's message, such as \"Синтаксическая ошибка.\" (exit 1).\n\n"
                 "ANSWER by answer kind; records are counted from 1 in the order of the\n"
                 "answer set that \"generate\" prints:\n"
-                "  0-3  one text per entry field, in order (kind 3 accepts anything)\n"
+                "  0-3  one text per entry field, in order (kind 3 keeps any text)\n"
                 "  4    the number of the chosen option\n"
                 "  5    the numbers of the ticked options, none for none ticked\n"
                 "  6    the record numbers of the items from top to bottom\n"

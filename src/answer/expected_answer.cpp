@@ -119,5 +119,7 @@ std::string ExpectedAnswerFault(const TEngineAnswer& answers, int kind, bool mat
     } catch (const TError& error) {
         outcome = error.Message();
     }
-    return outcome == RightVerdictMessage() ? std::string() : platform::Cp("ожидаемый ответ не принят: ") + outcome;
+    // An essay is kept, not judged: taking it is all its check can do.
+    const bool taken = outcome == RightVerdictMessage() || outcome == EssayKeptMessage();
+    return taken ? std::string() : platform::Cp("ожидаемый ответ не принят: ") + outcome;
 }

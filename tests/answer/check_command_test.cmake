@@ -10,6 +10,8 @@ run_tool(1 "Деление на ноль." ${check} ${here}/values.gra "1/0")
 run_tool(0 "Задача решена неверно." ${check} --edition "Русский язык" ${here}/values.gra "0,6660")
 run_tool(0 "Задача решена верно" ${check} --edition "Русский язык" ${here}/values.gra "0 , 666")
 run_tool(1 "takes 1 answer texts, 2 given" ${check} ${here}/values.gra 1 2)
+# An essay is kept, not judged.
+run_tool(0 "^Сочинение сохранено.\n$" ${check} ${SOURCE_DIR}/content/russian/Gra/C01/text1.gra "Два предложения. Вот.")
 run_tool(0 "Задача решена верно" ${check} ${here}/matching.gra 1 2 1)
 run_tool(0 "Задача решена неверно." ${check} ${here}/matching.gra 2 1 1)
 run_tool(0 "Задача решена неверно." ${check} ${here}/no_right_option.gra 2)

@@ -68,6 +68,7 @@ TEST(ExpectedAnswer, FindsAnswerSetsThatRejectTheirOwnAnswer) {
         {"ticks", Records({{"a", "1"}, {"b", "0"}}), akMultipleChoice, true},
         {"order", Records({{"a", "2"}, {"b", "1"}}), akOrdering, true},
         {"matching", kMatching, akMatching, true},
+        {"essay, kept unjudged", Records({{"Сочинение:", ""}}), akUnchecked, true},
         {"no right option", Records({{"a", "0"}, {"b", "2"}}), akSingleChoice, false},
         {"a place nobody takes", Records({{"a", "1"}, {"b", "3"}}), akOrdering, false},
         {"an item without a category", Records({{"A10", "1"}, {"a11", "4"}}), akMatching, false},
