@@ -92,6 +92,15 @@ void ShootExam(const QString& out, const QString& subject) {
         trainer.Statistics.reject();
     });
     Button(trainer, "ImageA5")->Click();
+    // A wrong answer, then the work on mistakes from the topic window.
+    if (trainer.ChooseTopic(QStringLiteral("A02"))) AnswerTask(trainer, false);
+    QTimer::singleShot(0, &trainer.Topics, [&] {
+        Save(trainer.Topics, out + QStringLiteral("/%1-topics-mistakes.png").arg(subject));
+        trainer.Topics.MistakesButton()->click();
+    });
+    trainer.Form.ChooseTopic();
+    trainer.Form.WaitForWorker();
+    Save(trainer.Form, out + QStringLiteral("/%1-work-on-mistakes.png").arg(subject));
 }
 
 } // namespace
