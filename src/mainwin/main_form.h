@@ -9,13 +9,17 @@
 #include "stats/mistake_queue.h"
 #include "stats/topic_counters.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QComboBox;
 class QPushButton;
+class THelpForm;
 struct TTopicShare;
 struct SelectGrammatik;
 class QLabel;
@@ -154,6 +158,9 @@ public:
     QToolButton* FlagTaskButton() const { return ExamFlag; }
     QPushButton* ResumeTopicButton() const { return ResumeButton; }
     const TMistakeQueue& Mistakes() const { return Mistakes_; }
+    // How the help document is handed to the desktop (tests give another).
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener) { UrlOpener_ = std::move(opener); }
+    THelpForm* HelpWindow() const { return HelpForm_; }
     bool MistakesMode() const { return MistakesMode_; }
     QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
@@ -317,6 +324,8 @@ private:
     TExamReviewForm* ExamReview_ = nullptr;
     QPushButton* ResumeButton = nullptr;
     TMistakeQueue Mistakes_;
+    std::function<bool(const QUrl&)> UrlOpener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    THelpForm* HelpForm_ = nullptr;
     bool MistakesMode_ = false;
     int TaskNumber_ = 0; // training tasks of this run, for the spaced return
     QLabel* ClockLabel_ = nullptr;

@@ -3,11 +3,13 @@
 #include "answer/qt/feedback_form.h"
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
+#include "mainwin/help_form.h"
 #include "widgets/recommendation_box.h"
 #include "mainwin/toolbar.h"
 #include "widgets/picture_button.h"
 
 #include <QLabel>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -175,6 +177,49 @@ private slots:
         }
         QCOMPARE(topics, (QStringList{"A02", "A02", "A01", "A02", "A02", "A02", "A02", "A02", "A01", "A02", "A02"}));
         QVERIFY(trainer.Form.Mistakes().Empty());
+    }
+
+    // An order and a match say under their items how to answer from the keyboard.
+    void orderAndMatchShowTheirKeys() {
+        UseDataTreeCopy(QStringLiteral("russian"));
+        KeepOnlyGrammar(QStringLiteral("A27"), QStringLiteral("Gra\\A27\\order.gra"));
+        KeepOnlyGrammar(QStringLiteral("A15"), QStringLiteral("Gra\\A15\\prepri.gra"));
+        TTrainer trainer;
+        const struct {
+            const char* Code;
+            const char* Keys;
+        } cases[] = {{"A27", "Ctrl+↑ Ctrl+↓ — переставить его"}, {"A15", "пробел — выбрать группу"}};
+        for (const auto& c : cases) {
+            QVERIFY(trainer.ChooseTopic(QString::fromLatin1(c.Code)));
+            auto* hint = trainer.Form.AnswerPanel().findChild<QLabel*>(QStringLiteral("KeysHint"));
+            QVERIFY2(hint && hint->text().contains(QString::fromUtf8(c.Keys)), c.Code);
+            QVERIFY(hint->geometry().top() >= trainer.Form.AnswerPanel().childrenRect().top());
+        }
+        QVERIFY(trainer.ChooseTopic(QStringLiteral("B01"))); // a typed answer needs no such hint
+        QVERIFY(!trainer.Form.AnswerPanel().findChild<QLabel*>(QStringLiteral("KeysHint")));
+    }
+
+    // Where no viewer of the desktop opens the help, the trainer's window does,
+    // with the keys of the answer kinds beside it.
+    void theHelpOpensInTheTrainerWithoutAViewer() {
+        TTrainer trainer;
+        QUrl asked;
+        trainer.Form.SetUrlOpener([&asked](const QUrl& url) {
+            asked = url;
+            return false;
+        });
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA7"))->Click();
+        QVERIFY(asked.isLocalFile());
+        THelpForm* help = trainer.Form.HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Browser()->source(), asked);
+        QVERIFY(!help->Browser()->toPlainText().isEmpty());
+        for (const char* keys : {"Ctrl+↑ Ctrl+↓", "выбрать группу"})
+            QVERIFY2(help->Keys()->text().contains(QString::fromUtf8(keys)), keys);
+        trainer.Form.SetUrlOpener([](const QUrl&) { return true; }); // a viewer: no window of ours
+        help->hide();
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA7"))->Click();
+        QVERIFY(!help->isVisible());
     }
 };
 
