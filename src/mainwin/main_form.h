@@ -161,6 +161,11 @@ public:
     // How the help document is handed to the desktop (tests give another).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { UrlOpener_ = std::move(opener); }
     THelpForm* HelpWindow() const { return HelpForm_; }
+    // Asks for the file of "Сохранить прогресс…" and "Загрузить прогресс…"
+    // (tests give another); none: the file dialogs.
+    void SetProgressFileDialog(std::function<QString(QWidget*, bool save)> dialog);
+    void SaveProgressFile();
+    void LoadProgressFile();
     bool MistakesMode() const { return MistakesMode_; }
     QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
@@ -326,6 +331,7 @@ private:
     TMistakeQueue Mistakes_;
     std::function<bool(const QUrl&)> UrlOpener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     THelpForm* HelpForm_ = nullptr;
+    std::function<QString(QWidget*, bool)> ProgressFileDialog_;
     bool MistakesMode_ = false;
     int TaskNumber_ = 0; // training tasks of this run, for the spaced return
     QLabel* ClockLabel_ = nullptr;

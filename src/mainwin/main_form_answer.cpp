@@ -154,6 +154,7 @@ void TMainForm::ShowStatistics() {
     const QStringList recommended = RecommendedTopics(first);
     bool start = false;
     StatForm->SetRecommendations(recommended, [&start] { start = true; });
+    StatForm->SetProgressActions([this] { SaveProgressFile(); }, [this] { LoadProgressFile(); });
     StatForm->ShowTraining(TopicCounters, labels, this);
     StatForm->SetRecommendations({}, {});
     SaveProgress(); // a save of the statistics has emptied the counters

@@ -6,10 +6,15 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
+#include "stats/progress_bundle.h"
+#include "stats/qt/exam_history_store.h"
+#include "stats/qt/stat_form.h"
 #include "stats/recommendation.h"
 #include "stats/qt/progress_store.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFileDialog>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -183,4 +188,67 @@ bool TMainForm::NextChoice(SelectGrammatik& choice) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+QString AskProgressFile(QWidget* parent, bool save) {
+    const QString filter = QString::fromUtf8("прогресс Орбелина (*.progress)");
+    return save ? QFileDialog::getSaveFileName(parent, QString::fromUtf8("Сохранить прогресс"), QString(), filter)
+                : QFileDialog::getOpenFileName(parent, QString::fromUtf8("Загрузить прогресс"), QString(), filter);
+}
+
+} // namespace
+
+void TMainForm::SetProgressFileDialog(std::function<QString(QWidget*, bool)> dialog) {
+    ProgressFileDialog_ = std::move(dialog);
+}
+
+// Progress, history and exam scores of this subject in one file.
+void TMainForm::SaveProgressFile() {
+    if (!Progress || !ExamHistory_) return;
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    QString name = (ProgressFileDialog_ ? ProgressFileDialog_ : AskProgressFile)(over, true);
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".progress"))) name += QStringLiteral(".progress");
+    const std::string text = EncodeBundle({EncodeProgress(TopicCounters, TopicCodes()), Progress->History().Encode(),
+                                           EncodeExamHistory(ExamHistory_->Entries())});
+    QSaveFile file(name);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0 && file.commit();
+    QDir::setCurrent(QString::fromStdString(StartDirectory));
+    ui::ShowMessage(over, written ? QString::fromUtf8("Прогресс сохранён в файл\n%1").arg(QDir::toNativeSeparators(name))
+                                  : QString::fromUtf8("Не удалось записать файл\n%1").arg(QDir::toNativeSeparators(name)),
+                    QString::fromUtf8(written ? "Сообщение" : "Ошибка"), written ? ui::TMessageIcon::Information : ui::TMessageIcon::Warning);
+}
+
+// Merged into what is here; nothing counts twice, so loading again changes nothing.
+void TMainForm::LoadProgressFile() {
+    if (!Progress || !ExamHistory_) return;
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    const QString name = (ProgressFileDialog_ ? ProgressFileDialog_ : AskProgressFile)(over, false);
+    if (name.isEmpty()) return;
+    QFile file(name);
+    const std::string bytes = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    QDir::setCurrent(QString::fromStdString(StartDirectory));
+    try {
+        const TProgressBundle bundle = DecodeBundle(bytes);
+        TTopicCounters counters;
+        DecodeProgress(bundle.Progress, TopicCodes(), counters);
+        const TProgressHistory history = TProgressHistory::Decode(bundle.History);
+        int dropped = 0;
+        const std::vector<TExamHistoryEntry> exams = DecodeExamHistory(bundle.Exams, dropped);
+        MergeCounters(TopicCounters, counters);
+        MergeHistory(Progress->History(), history, TopicCodes());
+        ExamHistory_->Replace(MergeExams(ExamHistory_->Entries(), exams));
+    } catch (const TError&) {
+        ui::ShowMessage(over, QString::fromUtf8("Файл не является файлом прогресса или повреждён:\n%1").arg(QDir::toNativeSeparators(name)),
+                        QString::fromUtf8("Ошибка"));
+        return;
+    }
+    SaveProgress();
+    if (StatForm && StatForm->isVisible()) {
+        StatForm->Fill(TopicCounters, TopicLabels());
+        StatForm->SetHistory(Progress->History());
+        StatForm->SetExamHistory(ExamHistory_->Entries());
+    }
 }

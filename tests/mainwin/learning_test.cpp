@@ -4,11 +4,14 @@
 #include "answer/qt/test_panel.h"
 #include "catalogue/qt/select_team_form.h"
 #include "mainwin/help_form.h"
+#include "stats/qt/stat_form.h"
 #include "widgets/recommendation_box.h"
 #include "mainwin/toolbar.h"
 #include "widgets/picture_button.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
@@ -220,6 +223,40 @@ private slots:
         help->hide();
         trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA7"))->Click();
         QVERIFY(!help->isVisible());
+    }
+
+    // The progress goes into one file and comes back on a clean machine;
+    // loading it again counts nothing twice.
+    void progressIsSavedAndLoadedWithoutCountingTwice() {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("mine.progress"));
+        const auto statistics = [](TTrainer& trainer, const std::function<void()>& inside) {
+            QTimer::singleShot(0, &trainer.Statistics, [&trainer, inside] {
+                inside();
+                trainer.Statistics.reject();
+            });
+            trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageA5"))->Click();
+        };
+        {
+            TTrainer trainer;
+            trainer.Form.SetProgressFileDialog([&file](QWidget*, bool save) { return save ? file : QString(); });
+            QVERIFY(trainer.ChooseTopic(QStringLiteral("A01")));
+            AnswerTask(trainer, true);
+            statistics(trainer, [&trainer] { trainer.Statistics.SaveProgressButton()->click(); });
+        }
+        QVERIFY(QFileInfo(file).size() > 0);
+        ClearSettings();
+        TTrainer trainer;
+        trainer.Form.SetProgressFileDialog([&file](QWidget*, bool) { return file; });
+        std::vector<TStatRow> rows;
+        statistics(trainer, [&] {
+            for (int twice = 0; twice < 2; ++twice) trainer.Statistics.LoadProgressButton()->click();
+            rows = trainer.Statistics.Rows();
+        });
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].Right, 1);
+        QCOMPARE(rows[0].Wrong, 0);
+        QCOMPARE(SharesShown(trainer, {trainer.NodeOf(QStringLiteral("A01"))}), QStringList{QString::fromUtf8("верно 1 из 1, 100 %")});
     }
 };
 

@@ -28,6 +28,15 @@ QString TExamHistoryStore::Load() {
 bool TExamHistoryStore::Add(int points, int maximum, int grade) {
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm"));
     Entries_.push_back({when.toStdString(), points, maximum, grade});
+    return Write();
+}
+
+bool TExamHistoryStore::Replace(std::vector<TExamHistoryEntry> entries) {
+    Entries_ = std::move(entries);
+    return Write();
+}
+
+bool TExamHistoryStore::Write() const {
     if (!QDir().mkpath(Folder_)) return false;
     QSaveFile file(Path());
     const std::string text = EncodeExamHistory(Entries_);

@@ -23,6 +23,7 @@ public:
     bool Save(const TTopicCounters& counters, const std::vector<std::string>& codes) const;
 
     const TProgressHistory& History() const { return History_; }
+    TProgressHistory& History() { return History_; }
     QString ProgressPath() const;
     QString HistoryPath() const;
 

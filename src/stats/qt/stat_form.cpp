@@ -11,6 +11,7 @@
 #include "stats/qt/stat_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -48,6 +49,15 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     Chart_ = new TStatChart(this);
     HistoryChart_ = new TStatHistoryChart(this);
     ExamChart_ = new TExamScoreChart(this);
+    const auto progressButton = [this](const char* name, const char* text) {
+        auto* button = new QPushButton(QString::fromUtf8(text), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(150, 28);
+        button->hide();
+        return button;
+    };
+    SaveProgress_ = progressButton("SaveProgress", "Сохранить прогресс…");
+    LoadProgress_ = progressButton("LoadProgress", "Загрузить прогресс…");
     Recommendations_ = new TRecommendationBox(this);
     connect(Recommendations_, &TRecommendationBox::StartFirst, this, [this] {
         if (StartRecommended_) StartRecommended_();
@@ -65,6 +75,15 @@ void TStatForm::SetRecommendations(const QStringList& lines, std::function<void(
     StartRecommended_ = std::move(start);
     Recommendations_->SetLines(StartRecommended_ ? lines : QStringList());
     LayOut(LastTop_);
+}
+
+void TStatForm::SetProgressActions(std::function<void()> save, std::function<void()> load) {
+    SaveProgress_->disconnect();
+    LoadProgress_->disconnect();
+    SaveProgress_->setVisible(save != nullptr);
+    LoadProgress_->setVisible(load != nullptr);
+    if (save) connect(SaveProgress_, &QPushButton::clicked, this, std::move(save));
+    if (load) connect(LoadProgress_, &QPushButton::clicked, this, std::move(load));
 }
 
 void TStatForm::SetExamHistory(const std::vector<TExamHistoryEntry>& entries) { ExamChart_->SetEntries(entries); }
@@ -155,6 +174,9 @@ void TStatForm::LayOut(int lastTop) {
     setFixedSize(tableWidth + kChartWidth + kChartGap, buttonTop + 28 + 12);
     PlaceStatButtons({Box_, BoxContent_, OpenButton_, SaveButton_, CloseButton_}, kBoxLeft, boxWidth, tableWidth,
                      buttonTop);
+    // The progress of the subject as a whole goes under the charts.
+    LoadProgress_->move(width() - kBoxLeft - LoadProgress_->width(), buttonTop);
+    SaveProgress_->move(LoadProgress_->x() - kChartGap - SaveProgress_->width(), buttonTop);
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class TPictureButton;
 class TStatChart;
@@ -46,6 +47,10 @@ public:
     // closes the window. No lines: none shown.
     void SetRecommendations(const QStringList& lines, std::function<void()> start);
     TRecommendationBox* Recommendations() const { return Recommendations_; }
+    // "Сохранить прогресс…" and "Загрузить прогресс…"; none: hidden.
+    void SetProgressActions(std::function<void()> save, std::function<void()> load);
+    QPushButton* SaveProgressButton() const { return SaveProgress_; }
+    QPushButton* LoadProgressButton() const { return LoadProgress_; }
     // The scores of the exams sat, oldest first, for their chart.
     void SetExamHistory(const std::vector<TExamHistoryEntry>& entries);
 
@@ -81,6 +86,8 @@ private:
     TStatHistoryChart* HistoryChart_;
     TExamScoreChart* ExamChart_;
     TRecommendationBox* Recommendations_;
+    QPushButton* SaveProgress_;
+    QPushButton* LoadProgress_;
     std::function<void()> StartRecommended_;
     int LastTop_ = 200;
     std::vector<TStatRow> Rows_;
