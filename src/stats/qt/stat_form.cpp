@@ -52,7 +52,11 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     const auto progressButton = [this](const char* name, const char* text) {
         auto* button = new QPushButton(QString::fromUtf8(text), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(150, 28);
+        // Two of them fit under the chart column beside the window's own buttons.
+        QFont font = button->font();
+        font.setPointSize(8);
+        button->setFont(font);
+        button->setFixedSize(146, 28);
         button->hide();
         return button;
     };
