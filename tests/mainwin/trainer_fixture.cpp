@@ -151,12 +151,17 @@ void AnswerTask(TTrainer& trainer, bool right) {
     if (!right && model.Kind() == akSingleChoice)
         model.Select((model.CorrectOption() + 1) % static_cast<int>(model.Answers().Answers.size()));
     panel.RestoreInput(model.Input());
-    QTimer::singleShot(0, [] {
-        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->accept();
+    // The preview, if one opens, is confirmed; the timer goes with this call,
+    // so it never meets a later window.
+    QTimer preview;
+    preview.setSingleShot(true);
+    QObject::connect(&preview, &QTimer::timeout, [] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) window->accept();
     });
+    preview.start(0);
     if (model.Kind() == akSingleChoice && model.Input().Selected >= 0)
         panel.OptionButtons()[static_cast<std::size_t>(model.Input().Selected)]->click();
     else
         trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->Click();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // a chosen option's answer is posted
 }
