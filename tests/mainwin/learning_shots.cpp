@@ -1,7 +1,8 @@
 // Not a test: pictures of an exam as the learner sees it, in both editions:
 // the task selector and clock, the results with the score, the review and
 // the statistics window with the exam scores, the topic window with the
-// progress and the advice of what to train. Run under an X server:
+// progress and the advice of what to train, the work on mistakes and the help
+// window. Run under an X server:
 //   ORBELIN_DATA_DIR=build/data learning_shots OUT_DIR
 #include "trainer_fixture.h"
 
@@ -101,6 +102,13 @@ void ShootExam(const QString& out, const QString& subject) {
     trainer.Form.ChooseTopic();
     trainer.Form.WaitForWorker();
     Save(trainer.Form, out + QStringLiteral("/%1-work-on-mistakes.png").arg(subject));
+    // The help where no viewer opens it.
+    trainer.Form.SetUrlOpener([](const QUrl&) { return false; });
+    Button(trainer, "ImageA7")->Click();
+    if (QWidget* help = trainer.Form.findChild<QWidget*>(QStringLiteral("HelpForm"))) {
+        Save(*help, out + QStringLiteral("/%1-help.png").arg(subject));
+        help->hide();
+    }
 }
 
 } // namespace
