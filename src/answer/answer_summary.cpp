@@ -8,6 +8,33 @@ namespace {
 
 const std::string kLineEnd = "\r\n";
 
+const std::string& ItemText(const TAnswerModel& model, int item) {
+    return model.Answers().Answers[model.ItemRecord(item)].Text;
+}
+
+// Each place with its number and the item put there.
+std::string OrderGiven(const TAnswerModel& model) {
+    std::string given;
+    for (std::size_t place = 0; place < model.PlaceCount(); ++place)
+        if (model.ItemAt(place) >= 0)
+            given += std::to_string(place + 1) + ". " + ItemText(model, model.ItemAt(place)) + kLineEnd;
+    return given;
+}
+
+// Each category with the items put under it.
+std::string MatchGiven(const TAnswerModel& model) {
+    std::string given;
+    for (std::size_t column = 0; column < model.Categories().size(); ++column) {
+        std::string items;
+        for (std::size_t slot = 0; slot < model.ItemCount(); ++slot) {
+            const int item = model.ItemAt(model.SlotPlace(column, slot));
+            if (item >= 0) items += (items.empty() ? "" : "; ") + ItemText(model, item);
+        }
+        given += model.Categories()[column].Caption + ": " + (items.empty() ? platform::Cp("—") : items) + kLineEnd;
+    }
+    return given;
+}
+
 } // namespace
 
 std::string GivenAnswer(const TAnswerModel& model) {
@@ -26,6 +53,8 @@ std::string GivenAnswer(const TAnswerModel& model) {
             if (input.Ticked[j]) given += records[j].Text + kLineEnd;
         if (given.empty()) given = platform::Cp("ничего не отмечено") + kLineEnd;
     }
+    if (model.Kind() == akOrdering) return OrderGiven(model);
+    if (model.Kind() == akMatching) return MatchGiven(model);
     return given;
 }
 
@@ -75,7 +104,10 @@ std::string ExpectedLine(const TAnswerModel& model) {
 // lets the verdict open with one marker; with no answer shown the verdict
 // opens the text, on black, with two.
 std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome) {
-    const std::string given = GivenAnswer(model);
+    // The answer tab gives the verdict of an order or a match alone; the
+    // exam review lists their items.
+    const bool placed = model.Kind() == akOrdering || model.Kind() == akMatching;
+    const std::string given = placed ? std::string() : GivenAnswer(model);
     std::string text;
     if (!given.empty()) text = platform::Cp("**Ваш ответ:*") + kLineEnd + given + "$$" + kLineEnd;
     const auto open = [&](char marker) { return std::string(given.empty() ? 2 : 1, marker); };

@@ -10,8 +10,8 @@
 // summary says so and points to the plan and criteria.
 std::string VerdictSummary(const TAnswerModel& model, TOutcome outcome);
 
-// The learner's answer as lines, as the answer tab shows it (empty for
-// ordering and matching).
+// The learner's answer alone, one line each (CR LF): values as typed, the
+// options chosen, the items in their places.
 std::string GivenAnswer(const TAnswerModel& model);
 // The answer in one line of plain text, every kind included, and what the
 // task expected in the same form (nothing for an essay).

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cctype>
+
 namespace {
 
 using platform::Cp;
@@ -44,6 +46,8 @@ private:
         const std::string text = Trim(ToCp(body));
         if (indent == 0 && text.rfind("version:", 0) == 0) {
             File_.Version = Trim(text.substr(8));
+        } else if (indent == 0 && text.rfind("grade:", 0) == 0) {
+            Grades(text.substr(6));
         } else if (indent == 0 && text[0] == '[') {
             if (text == "[training]") Tree_ = &File_.Training;
             else if (text == "[exam]") Tree_ = &File_.Exam;
@@ -54,6 +58,26 @@ private:
         } else {
             Node(text, static_cast<int>(indent));
         }
+    }
+
+    // Three whole per cents, each above the one before, at most 100.
+    void Grades(const std::string& values) {
+        std::array<int, 3> shares{};
+        std::size_t at = 0;
+        int previous = 0;
+        const auto refuse = [this] { Fail("grade: ждёт три числа от 1 до 100 по возрастанию", LineNumber_); };
+        for (int& share : shares) {
+            at = values.find_first_not_of(' ', at);
+            if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(values[at])))
+                refuse();
+            share = 0;
+            for (; at < values.size() && std::isdigit(static_cast<unsigned char>(values[at])) && share <= 100; ++at)
+                share = share * 10 + (values[at] - '0');
+            if (share <= previous || share > 100) refuse();
+            previous = share;
+        }
+        if (values.find_first_not_of(' ', at) != std::string::npos) refuse();
+        File_.GradeThresholds = shares;
     }
 
     void Node(const std::string& heading, int indent) {

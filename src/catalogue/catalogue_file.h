@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ struct TTopicNode {
 
 struct TCatalogueFile {
     std::string Version; // "minutes|edition text"
+    // The least share of the exam's maximum, in per cent, for the grades 3, 4
+    // and 5 ("grade: 30 55 80"); none when the catalogue leaves it to the trainer.
+    std::optional<std::array<int, 3>> GradeThresholds;
     std::vector<TopicEntry> Training; // node order
     std::vector<TopicEntry> Exam;     // node order
 };

@@ -93,11 +93,15 @@ SelectGrammatik TTopicCatalogue::ChooseGrammar() {
         const std::string g = PickGrammar(k);
         const std::string ending = platform::UpperCase(g.size() >= 3 ? g.substr(g.size() - 3) : g);
         if (g == NoGrammars() || (ending == "DOC" && First_ != Last_)) continue;
-        const std::string& heading = Entries_[static_cast<std::size_t>(k)].Heading;
-        const auto space = heading.find(' ');
-        return {k, HelpFor(k), space == std::string::npos ? heading : heading.substr(space), g};
+        return ChoiceOf(k, g);
     }
     throw TError(platform::Cp("В этом файле меню в выбранной теме нет подключённых грамматик"));
+}
+
+SelectGrammatik TTopicCatalogue::ChoiceOf(int k, const std::string& g) const {
+    const std::string& heading = Entries_[static_cast<std::size_t>(k)].Heading;
+    const auto space = heading.find(' ');
+    return {k, HelpFor(k), space == std::string::npos ? heading : heading.substr(space), g};
 }
 
 std::string TTopicCatalogue::HelpFor(int k) const {

@@ -52,6 +52,9 @@ public:
     std::string PickGrammar(int k);
     // A grammar of the selected branch with its topic, title and help file.
     SelectGrammatik ChooseGrammar();
+    // Grammar g of entry k with the topic's title and help file, leaving the
+    // selection and the balanced choice as they are.
+    SelectGrammatik ChoiceOf(int k, const std::string& g) const;
     // The help name of the nearest ancestor-or-self that has one.
     std::string HelpFor(int k) const;
 

@@ -3,13 +3,21 @@
 #include "answer/answer_kind.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 const std::string& SolvedMark() {
     static const std::string mark = platform::Cp("решено");
     return mark;
+}
+
+// An answered task says so and shows the answer given, as the answer tab did.
+std::string AnsweredText(const std::string& given) {
+    const std::string said = platform::Cp("Ответ на эту задачу уже был дан.");
+    return given.empty() ? said : said + platform::Cp("\r\n**Ваш ответ:*\r\n") + given;
 }
 
 } // namespace
@@ -51,6 +59,16 @@ void TExamRun::Start(const TGrammatiksTeacher& exam, int durationMinutes) {
     for (TStatStruct2& r : Results_) r = {std::string(), 10, 0};
     Items_.clear();
     for (const TExamTask& task : exam.Tasks) Items_.push_back(task.Code);
+    ItemVerdicts_.assign(Items_.size(), std::string());
+    ItemGiven_.assign(Items_.size(), std::string());
+    Flags_.assign(Items_.size(), false);
+    ItemSeconds_.assign(Items_.size(), 0);
+    PendingGiven_.clear();
+    DurationSeconds_ = durationMinutes * 60;
+    ElapsedSeconds_ = 0;
+    // An exam shorter than a warning's time has no such warning.
+    Warned30_ = durationMinutes <= 30;
+    Warned5_ = durationMinutes <= 5;
     Current_ = Items_.empty() ? -1 : 0;
     if (Current_ == 0) {
         View_.ShowExamTask(exam.Tasks[0]);
@@ -62,7 +80,30 @@ void TExamRun::Start(const TGrammatiksTeacher& exam, int durationMinutes) {
     DownEnabled_ = Items_.size() >= 2;
     View_.UpdateSelector();
     Clock_->Start(Countdown, kCountdownMs, [this] { CountdownTick(); });
+    Clock_->Start(SecondTick, kSecondTickMs, [this] { SecondTickFired(); });
     CountdownTick();
+    if (InProgress()) ShowClock();
+}
+
+int TExamRun::SecondsLeft() const { return InProgress() ? std::max(0, DurationSeconds_ - ElapsedSeconds_) : 0; }
+
+void TExamRun::ShowClock() { View_.ShowClock(SecondsLeft(), ItemSeconds(Current_)); }
+
+void TExamRun::SecondTickFired() {
+    ++ElapsedSeconds_;
+    // Time counts on a task while it is shown unanswered, as the time tick does.
+    if (Clock_->Active(TimeTick) && Current_ >= 0 && Current_ < static_cast<int>(ItemSeconds_.size()))
+        ++ItemSeconds_[static_cast<std::size_t>(Current_)];
+    const int left = SecondsLeft();
+    if (!Warned30_ && left <= 30 * 60) {
+        Warned30_ = true;
+        View_.WarnTime(30);
+    }
+    if (!Warned5_ && left <= 5 * 60) {
+        Warned5_ = true;
+        View_.WarnTime(5);
+    }
+    ShowClock();
 }
 
 void TExamRun::Select(int item) {
@@ -85,10 +126,11 @@ void TExamRun::ShowCurrent() {
     View_.ShowExamTask(task);
     const bool answered = Answered(Current_);
     View_.EnableAnswering(!answered && !AnsweredByChoosing(task.Kind));
-    if (answered) View_.ShowAnswerText(platform::Cp("Ответ на эту задачу уже был дан."));
+    if (answered) View_.ShowAnswerText(AnsweredText(ItemGiven(Current_)));
     else StartTimeTick();
     SetNavigation();
     View_.UpdateSelector();
+    if (InProgress()) ShowClock();
 }
 
 void TExamRun::SetNavigation() {
@@ -113,9 +155,9 @@ void TExamRun::Verdict(const std::string& word) {
     MoveOn();
 }
 
-void TExamRun::Record(const std::string& word) { RecordItem(Current_, word); }
+void TExamRun::Record(const std::string& word) { RecordItem(Current_, word, std::exchange(PendingGiven_, std::string())); }
 
-void TExamRun::RecordItem(int item, const std::string& word) {
+void TExamRun::RecordItem(int item, const std::string& word, const std::string& given) {
     if (!Exam_ || item < 0 || item >= static_cast<int>(Items_.size()) || !InProgress()) return;
     const int topic = MatchingTopicOf(item);
     if (topic >= 0) {
@@ -124,10 +166,52 @@ void TExamRun::RecordItem(int item, const std::string& word) {
         // A later wrong verdict of the same topic takes the earlier points back.
         result.Points = word == RightVerdict() && Points_ ? Points_(topic) : 0;
     }
-    std::string& shown = Items_[static_cast<std::size_t>(item)];
+    const auto at = static_cast<std::size_t>(item);
+    ItemVerdicts_[at] = word;
+    ItemGiven_[at] = given;
+    Flags_[at] = false; // an answer settles the mark
+    std::string& shown = Items_[at];
     shown = shown.substr(0, 4) + " " + SolvedMark();
     View_.UpdateSelector();
     if (item == Current_) View_.EnableAnswering(false);
+}
+
+void TExamRun::RecordGiven(const std::string& given) { PendingGiven_ = given; }
+
+void TExamRun::ToggleFlag() {
+    if (!SelectorEnabled_ || Current_ < 0 || Answered(Current_)) return;
+    Flags_[static_cast<std::size_t>(Current_)] = !Flags_[static_cast<std::size_t>(Current_)];
+    View_.UpdateSelector();
+}
+
+bool TExamRun::Flagged(int item) const {
+    return item >= 0 && item < static_cast<int>(Flags_.size()) && Flags_[static_cast<std::size_t>(item)];
+}
+
+namespace {
+const std::string& ItemText(const std::vector<std::string>& texts, int item) {
+    static const std::string none;
+    return item >= 0 && item < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(item)] : none;
+}
+} // namespace
+
+const std::string& TExamRun::ItemVerdict(int item) const { return ItemText(ItemVerdicts_, item); }
+
+const std::string& TExamRun::ItemGiven(int item) const { return ItemText(ItemGiven_, item); }
+
+int TExamRun::ItemSeconds(int item) const {
+    return item >= 0 && item < static_cast<int>(ItemSeconds_.size()) ? ItemSeconds_[static_cast<std::size_t>(item)] : 0;
+}
+
+std::vector<TExamItemResult> TExamRun::ItemResults() const {
+    std::vector<TExamItemResult> results;
+    for (int item = 0; item < static_cast<int>(Items_.size()); ++item) {
+        const int topic = MatchingTopicOf(item);
+        const int worth = topic >= 0 && Points_ ? Points_(topic) : 0;
+        const bool right = ItemVerdict(item) == RightVerdict();
+        results.push_back({Items_[static_cast<std::size_t>(item)].substr(0, 3), Answered(item), right ? worth : 0, worth});
+    }
+    return results;
 }
 
 void TExamRun::MoveOn() {
@@ -159,6 +243,8 @@ void TExamRun::End() {
     if (Remaining_ == 0 && InProgress()) View_.HandInDrafts();
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
+    Clock_->Stop(SecondTick);
+    View_.ShowClock(-1, -1);
     View_.EnableAnswering(false);
     if (Remaining_ == 0) View_.ShowStatus(platform::Cp(" Время, отведённое на решение задач, ЗАКОНЧИЛОСЬ !!!"));
     else if (Running_) View_.ShowStatus(platform::Cp(" Все задачи экзамена решены."));
@@ -172,6 +258,8 @@ void TExamRun::End() {
 void TExamRun::Leave() {
     Clock_->Stop(TimeTick);
     Clock_->Stop(Countdown);
+    Clock_->Stop(SecondTick);
+    View_.ShowClock(-1, -1);
     Running_ = false;
     // The selector stays closed until the next exam starts.
     SelectorEnabled_ = UpEnabled_ = DownEnabled_ = false;

@@ -2,6 +2,7 @@
 #include "exam/exam_clock.h"
 #include "exam/exam_task.h"
 #include "stats/exam_results.h"
+#include "stats/exam_score.h"
 
 #include <functional>
 #include <string>
@@ -29,15 +30,21 @@ public:
     virtual void ShowResults() = 0;
     // The exam closes: the last moment to hand in what was written.
     virtual void HandInDrafts() {}
+    // Every second of a running exam: the time left and the time on the task
+    // shown; both -1 once the exam has ended or is left.
+    virtual void ShowClock(int /*secondsLeft*/, int /*secondsOnTask*/) {}
+    // Once when 30 and once when 5 minutes are left.
+    virtual void WarnTime(int /*minutesLeft*/) {}
 };
 
 // The exam run: the task selector, the countdown in minutes, the time per
 // task in 10-second steps and the verdict and points per topic.
 class TExamRun {
 public:
-    enum TTimer { TimeTick = 0, Countdown = 1 };
+    enum TTimer { TimeTick = 0, Countdown = 1, SecondTick = 2 };
     static constexpr int kTimeTickMs = 10000;
     static constexpr int kCountdownMs = 60000;
+    static constexpr int kSecondTickMs = 1000;
 
     TExamRun(IExamClock& clock, IExamView& view);
 
@@ -63,7 +70,13 @@ public:
     // exam has ended.
     void MoveOn();
     // The bookkeeping of a verdict for any item, as Record does for the current one.
-    void RecordItem(int item, const std::string& word);
+    // given is the learner's answer as the answer tab echoes it (markup).
+    void RecordItem(int item, const std::string& word, const std::string& given = {});
+    // The learner's answer of the current task, kept by its next Record.
+    void RecordGiven(const std::string& given);
+    // "вернуться позже": a mark the learner sets on a task while the exam runs.
+    void ToggleFlag();
+    bool Flagged(int item) const;
     // Exam mode is left: both timers off and the selector closed.
     void Leave();
 
@@ -73,11 +86,20 @@ public:
     bool UpEnabled() const { return UpEnabled_; }
     bool DownEnabled() const { return DownEnabled_; }
     int RemainingMinutes() const { return Remaining_; }
+    // The seconds left of a running exam; 0 once it has ended.
+    int SecondsLeft() const;
     bool Running() const { return Running_; }
     // The countdown runs: the exam has started and not yet ended.
     bool InProgress() const;
     bool Answered(int item) const;
-
+    // The verdict word of an item, empty while it is open.
+    const std::string& ItemVerdict(int item) const;
+    // The learner's answer of an item, empty while it is open.
+    const std::string& ItemGiven(int item) const;
+    // Each task as the exam stands: its code, whether answered, its points and worth.
+    std::vector<TExamItemResult> ItemResults() const;
+    // The seconds spent on an item while it was shown.
+    int ItemSeconds(int item) const;
     std::vector<TStatStruct2>& Results() { return Results_; }
     const std::vector<std::string>& Labels() const { return Labels_; }
     // The first topic whose label starts with the current item's code; -1 when none.
@@ -89,6 +111,8 @@ private:
     void SetNavigation();
     void StartTimeTick();
     void TimeTickFired();
+    void SecondTickFired();
+    void ShowClock();
     void CountdownTick();
     void NextTask();
     void End();
@@ -100,10 +124,19 @@ private:
     std::function<int(int)> Points_;
     std::vector<TStatStruct2> Results_;
     std::vector<std::string> Items_;
+    std::vector<std::string> ItemVerdicts_;
+    std::vector<std::string> ItemGiven_;
+    std::vector<bool> Flags_;
+    std::vector<int> ItemSeconds_;
+    std::string PendingGiven_;
     int Current_ = -1;
     bool SelectorEnabled_ = false;
     bool UpEnabled_ = false;
     bool DownEnabled_ = false;
     int Remaining_ = 0;
+    int DurationSeconds_ = 0;
+    int ElapsedSeconds_ = 0;
+    bool Warned30_ = false;
+    bool Warned5_ = false;
     bool Running_ = false;
 };

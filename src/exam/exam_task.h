@@ -12,7 +12,7 @@ struct TExamTask {
     TEngineAnswer Answers;
     int Kind = 0;        // the answer kind 0..7
     std::string Grammar; // the grammar file it came from (for the authoring tool)
-    std::string Solution; // the path of solution, formula markup (for printed keys)
+    std::string Solution; // the path of solution, formula markup, for the review and printed keys
 };
 
 // The exam task list the run works through, in generation order.

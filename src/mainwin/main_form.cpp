@@ -28,6 +28,7 @@
 #include "platform/qt/api_font.h"
 #include "platform/text.h"
 #include "stats/progress_store.h"
+#include "stats/qt/exam_history_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -156,6 +157,7 @@ void TMainForm::BuildStatusPanel() {
     connect(ImageAnswer, &TPictureButton::released, this, [this] {
         if (AnswerEnabled) AnswerNow();
     });
+    BuildResumeOffer();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -169,6 +171,15 @@ void TMainForm::BuildStatusPanel() {
     StatusClass = new QLabel(StatusBar1);
     StatusClass->setObjectName(QStringLiteral("StatusClass"));
     StatusBar1->addWidget(StatusClass, 1);
+    // The exam's clock stands where the training score does.
+    ClockLabel_ = new QLabel(StatusBar1);
+    ClockLabel_->setObjectName(QStringLiteral("ExamClock"));
+    ClockLabel_->setMinimumWidth(420);
+    QFont clockFont = ClockLabel_->font();
+    clockFont.setBold(true);
+    ClockLabel_->setFont(clockFont);
+    StatusBar1->insertWidget(0, ClockLabel_);
+    ClockLabel_->hide();
 }
 
 void TMainForm::BuildViews() {
@@ -280,6 +291,7 @@ void TMainForm::DeferredStart() {
     Toolbar->LayOut();
     LogoForm.reset();
     QApplication::restoreOverrideCursor();
+    OfferLastTopic();
     show();
     if (SelectTeamForm && !SelectTeamForm->MenuError().empty()) {
         ui::ShowMessageCp(this, SelectTeamForm->MenuError(), platform::Cp("Ошибка !"));

@@ -5,9 +5,14 @@
 #include "exam/exam_task.h"
 #include "grammar/answers.h"
 #include "grammar/engine.h"
+#include "stats/exam_score.h"
+#include "stats/mistake_queue.h"
+#include "stats/progress_store.h"
 #include "stats/topic_counters.h"
 
+#include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,6 +20,10 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
+class THelpForm;
+struct TTopicShare;
+struct SelectGrammatik;
 class QLabel;
 class QToolButton;
 class QProgressBar;
@@ -33,10 +42,11 @@ class TFullTestForm;
 class TGenerationTasks;
 class TQtExamClock;
 class TStatForm2;
+class TExamReviewForm;
 class TLogoForm;
 class TMyThread;
 class TPictureButton;
-class TProgressStore;
+class TExamHistoryStore;
 class TSelectTeamForm;
 class TStatForm;
 class TTestPanel;
@@ -149,10 +159,22 @@ public:
     TFullTestForm* ExamStartWindow() const { return FullTestForm; }
     TGenerationTasks* ExamComposition() const { return GenerationTasks; }
     TStatForm2* ExamResultsWindow() const { return StatForm2; }
+    // Created when the review is first asked for.
+    TExamReviewForm* ExamReviewWindow() const { return ExamReview_; }
     QComboBox* ExamSelector() const { return ComboBox1; }
     QToolButton* PreviousTaskButton() const { return SpeedButtonUp; }
     QToolButton* NextTaskButton() const { return SpeedButtonDown; }
+    QToolButton* FlagTaskButton() const { return ExamFlag; }
+    QPushButton* ResumeTopicButton() const { return ResumeButton; }
+    const TMistakeQueue& Mistakes() const { return Mistakes_; }
+    // How the help document is handed to the desktop (tests give another).
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener) { UrlOpener_ = std::move(opener); }
+    THelpForm* HelpWindow() const { return HelpForm_; }
+    bool MistakesMode() const { return MistakesMode_; }
+    QLabel* ExamClockLabel() const { return ClockLabel_; }
     QString StatusText() const;
+    // The scores of the exams sat in this subject.
+    const TExamHistoryStore* ExamHistory() const { return ExamHistory_.get(); }
 
     // What the exam run asks of the window.
     void ShowExamTask(const TExamTask& task) override;
@@ -163,6 +185,8 @@ public:
     void ShowStatus(const std::string& text) override;
     void UpdateSelector() override;
     void ShowResults() override;
+    void ShowClock(int secondsLeft, int secondsOnTask) override;
+    void WarnTime(int minutesLeft) override;
 
     // The deferred start-up and shutdown steps, named for the tests.
     static bool ScreenLargeEnough(int width, int height);
@@ -222,6 +246,37 @@ private:
     void CloseAnswering();
     std::vector<std::string> TopicLabels() const;
     std::vector<int> TopicPointsList();
+    // The score of the exam as it stands, by the catalogue's grade thresholds.
+    TExamScore ExamScore() const;
+    // An ended exam's score goes into the history once.
+    void KeepExamScore(const TExamScore& score);
+    // Right answers and tries per topic node over the recent days.
+    std::vector<TTopicShare> RecentShares() const;
+    QString LastTopicPath() const;
+    void KeepLastTopic();
+    int LastTopicNode() const;
+    void BuildResumeOffer();
+    // Start-up: "Продолжить: <topic>" when a topic was chosen in an earlier run.
+    void OfferLastTopic();
+    void ResumeLastTopic();
+    void StartTopicNode(int node);
+    // "Работа над ошибками": new tasks of the grammars answered wrong until
+    // each is answered right twice in a row.
+    void StartMistakes();
+    // The grammar for the next training task: one answered wrong when its
+    // turn has come, else the topic window's balanced choice. False when none.
+    bool NextChoice(SelectGrammatik& choice);
+    void CountMistake(bool right);
+    QString MistakesPath() const;
+    void LoadMistakes();
+    // "Рекомендуем потренировать": the lines and the node of the first.
+    QStringList RecommendedTopics(int& firstNode) const;
+    // The review of the exam over the results window.
+    void ShowExamReview();
+    // A marked-up text to a printer or a PDF file through the print run.
+    void PrintMarkup(const std::string& text, bool pdf);
+    // No printer: "Принтер не обнаружен." with the offer of a PDF file; true when taken.
+    bool OfferPdfWithoutPrinter(QWidget* over);
 
     // The answer side: the panel in ScrollBox1 and the check.
     void ClearAnswerPanel();
@@ -233,6 +288,7 @@ private:
     void OrderAnswerTabs();
     // The counters and their history between runs (stats/progress_store.h).
     void LoadProgress();
+    void ShowDamagedProgress(const TProgressStore::TLoadReport& report);
     void SaveProgress();
     // The class of the settings; the status line follows it.
     void ConnectClassroom();
@@ -278,6 +334,18 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QToolButton* SpeedButtonUp = nullptr;
     QToolButton* SpeedButtonDown = nullptr;
+    QToolButton* ExamFlag = nullptr;
+    TExamReviewForm* ExamReview_ = nullptr;
+    QPushButton* ResumeButton = nullptr;
+    TMistakeQueue Mistakes_;
+    std::function<bool(const QUrl&)> UrlOpener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    THelpForm* HelpForm_ = nullptr;
+    bool MistakesMode_ = false;
+    int TaskNumber_ = 0; // training tasks of this run, for the spaced return
+    QLabel* ClockLabel_ = nullptr;
+    int ClockWarning_ = 0; // the minutes of the last warning, 0 before any
+    bool ExamScoreKept_ = false;
+    std::unique_ptr<TExamHistoryStore> ExamHistory_;
 
     TEngine Engine_{100};
     TEngineAnswer Answers;

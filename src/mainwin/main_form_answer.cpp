@@ -11,6 +11,7 @@
 #include "catalogue/qt/select_team_form.h"
 #include "answer/answer_verdict.h"
 #include "stats/progress_store.h"
+#include "stats/qt/exam_history_store.h"
 #include "stats/qt/stat_form.h"
 #include "stats/qt/progress_transfer.h"
 
@@ -109,6 +110,7 @@ void TMainForm::VerdictGiven(TOutcome outcome, const std::string& summary) {
                                TopicCodes()[static_cast<std::size_t>(TopicIndex_)], right);
         SaveProgress();
     }
+    CountMistake(right);
 }
 
 std::vector<std::string> TMainForm::TopicCodes() const {
@@ -122,10 +124,17 @@ std::vector<std::string> TMainForm::TopicCodes() const {
 void TMainForm::LoadProgress() {
     if (!SelectTeamForm) return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    Progress = std::make_unique<TProgressStore>(QFile::encodeName(folder).toStdString(),
-                                                IsMathematicsEdition(VersionText_) ? "math" : "russian");
+    const char* subject = IsMathematicsEdition(VersionText_) ? "math" : "russian";
+    Progress = std::make_unique<TProgressStore>(QFile::encodeName(folder).toStdString(), subject);
     const TProgressStore::TLoadReport report = Progress->Load(TopicCodes(), TopicCounters);
-    if (report.SetAside.empty()) return;
+    if (!report.SetAside.empty()) ShowDamagedProgress(report);
+    ExamHistory_ = std::make_unique<TExamHistoryStore>(QString::fromLatin1(subject));
+    LoadMistakes();
+    const QString dropped = ExamHistory_->Load();
+    if (!dropped.isEmpty()) ui::ShowMessage(this, dropped, QString::fromUtf8("Ошибка"));
+}
+
+void TMainForm::ShowDamagedProgress(const TProgressStore::TLoadReport& report) {
     QStringList aside;
     for (const std::string& path : report.SetAside) aside << QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
     QString text = QString::fromUtf8("Файл прогресса повреждён: не прочитано строк: %1.\n"
@@ -168,8 +177,20 @@ void TMainForm::ShowStatistics() {
             [this] {
                 LoadProgressFromFile(StatForm, *Progress, TopicCounters, TopicCodes());
                 StatForm->SetHistory(Progress->History());
+                // The exam scores of the file join those kept here.
+                if (ExamHistory_) {
+                    ExamHistory_->Load();
+                    StatForm->SetExamHistory(ExamHistory_->Entries());
+                }
             });
     }
+    if (ExamHistory_) StatForm->SetExamHistory(ExamHistory_->Entries());
+    int first = -1;
+    const QStringList recommended = RecommendedTopics(first);
+    bool start = false;
+    StatForm->SetRecommendations(recommended, [&start] { start = true; });
     StatForm->ShowTraining(TopicCounters, labels, this);
+    StatForm->SetRecommendations({}, {});
     SaveProgress(); // a save of the statistics has emptied the counters
+    if (start) StartTopicNode(first);
 }

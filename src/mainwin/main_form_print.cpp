@@ -12,6 +12,7 @@
 #include "widgets/message_box.h"
 #include "platform/text.h"
 
+#include <QApplication>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -61,10 +62,7 @@ void TMainForm::PrintViews() {
     // The views' texts are the worker's until it ends.
     WaitForWorker();
     const bool installed = !Printers->Printers().isEmpty();
-    if (!installed && !ui::ShowMessageWithOffer(this, QString::fromUtf8("Принтер не обнаружен."),
-                                                QString::fromUtf8(kPrinterCaption),
-                                                QString::fromUtf8("Сохранить в PDF…")))
-        return;
+    if (!installed && !OfferPdfWithoutPrinter(this)) return;
     SelectPartForPrintForm->SetPrinterAvailable(installed);
     const auto chosen = SelectPartForPrintForm->ShowOver(*this);
     if (chosen == TSelectPartForPrintForm::Cancelled) return;
@@ -81,6 +79,29 @@ void TMainForm::PrintViews() {
     if (text.empty()) return;
     // A learner who has the solution on paper can no longer answer.
     if (RunPrint(text, pdfFile) && parts.Solution) CloseAnswering();
+}
+
+bool TMainForm::OfferPdfWithoutPrinter(QWidget* over) {
+    return ui::ShowMessageWithOffer(over, QString::fromUtf8("Принтер не обнаружен."), QString::fromUtf8(kPrinterCaption),
+                                    QString::fromUtf8("Сохранить в PDF…"));
+}
+
+// The exam review: to a chosen printer, or to a PDF file when asked for or
+// when there is no printer and the learner takes the offer.
+void TMainForm::PrintMarkup(const std::string& text, bool pdf) {
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    if (!pdf && Printers->Printers().isEmpty()) {
+        if (!OfferPdfWithoutPrinter(over)) return;
+        pdf = true;
+    }
+    QString pdfFile;
+    if (pdf) {
+        pdfFile = Printers->ChoosePdfFile(over);
+        if (pdfFile.isEmpty()) return;
+    } else if (!Printers->ChoosePrinter(over)) {
+        return;
+    }
+    RunPrint(text, pdfFile);
 }
 
 // The wait window shows and the main window is disabled while the pages go

@@ -9,6 +9,7 @@
 #include "graph/qt/form_for_picture.h"
 #include "mainwin/about_form.h"
 #include "mainwin/environment_form.h"
+#include "mainwin/help_form.h"
 #include "mainwin/my_thread.h"
 #include "mainwin/tab_control.h"
 #include "mainwin/toolbar.h"
@@ -24,9 +25,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QUrl>
 
 using platform::qt::Utf;
@@ -37,7 +40,19 @@ const char* const kHelpDocument = "orbelin.html";
 
 void TMainForm::ChooseTopic() {
     Toolbar->RestorePictures();
-    if (!SelectTeamForm || !SelectTeamForm->ShowOver(*this)) return;
+    if (!SelectTeamForm) return;
+    SelectTeamForm->SetShares(RecentShares());
+    int first = -1;
+    const QStringList recommended = RecommendedTopics(first);
+    SelectTeamForm->SetRecommendations(recommended, first);
+    SelectTeamForm->SetMistakes(static_cast<int>(Mistakes_.TopicCount()));
+    if (!SelectTeamForm->ShowOver(*this)) {
+        if (SelectTeamForm->MistakesChosen()) StartMistakes();
+        return;
+    }
+    MistakesMode_ = false;
+    ResumeButton->hide();
+    KeepLastTopic();
     TopicChosen_ = true;
     NewTask();
 }
@@ -46,13 +61,9 @@ void TMainForm::NewTask() {
     TaskGenerated_ = true;
     FormForPicture->hide();
     TabControl1->setEnabled(false);
+    ++TaskNumber_;
     TSelectTeamForm::TChoice choice;
-    try {
-        choice = SelectTeamForm->ChooseGrammar();
-    } catch (const TError& error) {
-        ui::ShowMessageCp(this, error.Message(), platform::Cp("Ошибка"));
-        return;
-    }
+    if (!NextChoice(choice)) return;
     GrammarFile_ = choice.GrammarFile;
     HelpFile_ = choice.HelpName;
     LabelStatus->setText(Utf(choice.Title));
@@ -187,15 +198,15 @@ void TMainForm::ApplyFontSize(TViewFormula& view, int size) {
 
 // The help document of the data tree, in the desktop's viewer; a missing
 // document is left to the viewer to report. Where no viewer opens it, the
-// learner is told where the document is.
+// help window of the trainer shows it.
 void TMainForm::OpenHelp() {
     Toolbar->RestorePictures();
     const QString path = QString::fromStdString(platform::HostPath(kHelpDocument));
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-    ui::ShowMessage(this,
-                    QString::fromUtf8("Справку не удалось открыть: нет программы для её просмотра.\n"
-                                      "Справка находится в файле\n%1").arg(QDir::toNativeSeparators(path)),
-                    QString::fromUtf8("Помощь"), ui::TMessageIcon::Information);
+    const QUrl document = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    if (UrlOpener_(document)) return;
+    // No viewer on the desktop: the trainer shows the document itself.
+    if (!HelpForm_) HelpForm_ = new THelpForm(this);
+    HelpForm_->ShowDocument(document);
 }
 
 void TMainForm::ShowAbout() {

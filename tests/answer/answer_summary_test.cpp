@@ -84,3 +84,9 @@ TEST(AnswerLine, GivesEachKindInOneLine) {
         EXPECT_EQ(ExpectedLine(c.Model), Cp(c.Expected)) << c.Given;
     }
 }
+
+TEST(GivenAnswer, ListsTheItemsOfAnOrderInTheirPlaces) {
+    TAnswerModel ordering = Task(akOrdering, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    ordering.Exchange(0, 2);
+    EXPECT_EQ(GivenAnswer(ordering), "1. c\r\n2. b\r\n3. a\r\n");
+}

@@ -70,8 +70,20 @@ TEST(CatalogueFileTest, MalformedLinesAreNamed) {
         {"version: 1|x\n[training]\n0 A\n  gra: /etc/passwd\n", "Строка 4: путь ведёт за пределы дерева данных"},
         {"version: 1|x\n[training]\n0 A\n  help: \\x.hlp\n", "Строка 4: путь ведёт за пределы дерева данных"},
         {"version: 1|x\n[training]\n0 A\n  help: ..\\..\\x.hlp\n", "Строка 4: путь ведёт за пределы дерева данных"},
+        {"version: 1|x\ngrade: 30 55\n", "Строка 2: grade: ждёт три числа от 1 до 100 по возрастанию"},
+        {"version: 1|x\ngrade: 30 30 80\n", "Строка 2: grade: ждёт три числа от 1 до 100 по возрастанию"},
+        {"version: 1|x\ngrade: 30 55 101\n", "Строка 2: grade: ждёт три числа от 1 до 100 по возрастанию"},
+        {"version: 1|x\ngrade: 30 55 80 90\n", "Строка 2: grade: ждёт три числа от 1 до 100 по возрастанию"},
+        {"version: 1|x\ngrade: 30 5x 80\n", "Строка 2: grade: ждёт три числа от 1 до 100 по возрастанию"},
     };
     for (const auto& c : cases) EXPECT_EQ(MessageOf([&] { ParseCatalogue(c.Text, "catalogue.txt"); }), base + c.Fault) << c.Text;
+}
+
+TEST(CatalogueFileTest, GradeThresholdsAreTheTeachersOrNone) {
+    EXPECT_FALSE(ParseCatalogue(kCatalogue, "c").GradeThresholds);
+    const auto grades = ParseCatalogue("version: 1|x\ngrade:  20 50  100 \n", "c").GradeThresholds;
+    ASSERT_TRUE(grades);
+    EXPECT_EQ(*grades, (std::array<int, 3>{20, 50, 100}));
 }
 
 TEST(CatalogueFileTest, TooManyTopics) {

@@ -25,6 +25,11 @@ struct TRecordingView : IExamView {
     void ShowStatus(const std::string& text) override { Statuses.push_back(ToUtf8(text)); }
     void UpdateSelector() override {}
     void ShowResults() override { ++Results; }
+    void ShowClock(int left, int onTask) override { Clocks.push_back({left, onTask}); }
+    void WarnTime(int minutes) override { Warnings.push_back(minutes); }
+
+    std::vector<std::pair<int, int>> Clocks;
+    std::vector<int> Warnings;
 };
 
 TGrammatiksTeacher Exam(const std::vector<std::string>& codes) {
@@ -179,6 +184,84 @@ TEST_F(ExamRunTest, ALeftExamCannotBeContinued) {
     Run.Verdict(Cp("верно"));
     EXPECT_TRUE(Result(0).Verdict.empty());
     EXPECT_EQ(View.Results, 0);
+}
+
+// Seconds left every second, the time on the task shown unanswered, each
+// warning once, and no clock once the exam is over.
+TEST_F(ExamRunTest, TheClockShowsSecondsLeftAndTimeOnTheTaskAndWarnsTwice) {
+    Start({"A01", "A02"}, 40);
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(2400, 0));
+    Clock.Advance(3000);
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(2397, 3));
+    Run.Next(); // the second task has its own time
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(2397, 0));
+    Clock.Advance(2000);
+    Run.Previous();
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(2395, 3));
+    Run.Verdict(Cp("верно")); // to the second task
+    Run.Previous();
+    Clock.Advance(5000); // an answered task gains no time
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(2390, 3));
+    EXPECT_TRUE(View.Warnings.empty());
+    Clock.Advance(590 * 1000 - 1);
+    EXPECT_TRUE(View.Warnings.empty());
+    Clock.Advance(1);
+    EXPECT_EQ(View.Warnings, std::vector<int>{30});
+    Clock.Advance(25 * 60 * 1000);
+    EXPECT_EQ(View.Warnings, (std::vector<int>{30, 5}));
+    Clock.Advance(5 * 60 * 1000);
+    EXPECT_EQ(View.Results, 1);
+    EXPECT_EQ(View.Clocks.back(), std::make_pair(-1, -1));
+    EXPECT_EQ(View.Warnings, (std::vector<int>{30, 5}));
+}
+
+// A short exam warns only of what lies inside it.
+TEST_F(ExamRunTest, AShortExamHasOnlyTheWarningsWithinIt) {
+    Start({"A01"}, 10);
+    Clock.Advance(10 * 60 * 1000);
+    EXPECT_EQ(View.Warnings, std::vector<int>{5});
+}
+
+// The flag is the learner's while the task is open; an answer settles it.
+TEST_F(ExamRunTest, AFlagMarksAnOpenTaskUntilItIsAnswered) {
+    Start({"A01", "A02", "B01"}, 60);
+    Run.ToggleFlag();
+    EXPECT_TRUE(Run.Flagged(0));
+    Run.Next();
+    Run.ToggleFlag();
+    Run.ToggleFlag();
+    EXPECT_FALSE(Run.Flagged(1));
+    Run.Previous();
+    Run.Verdict(Cp("неверно"));
+    EXPECT_FALSE(Run.Flagged(0));
+    Run.Select(0);
+    Run.ToggleFlag(); // answered: nothing to come back to
+    EXPECT_FALSE(Run.Flagged(0));
+}
+
+// The answer given stays with its task: shown when the task is seen again,
+// and counted by the score with the worth of every task.
+TEST_F(ExamRunTest, TheAnswerGivenIsKeptAndScored) {
+    Start({"A01", "A02", "B01"}, 60);
+    Run.RecordGiven(Cp("12,5\r\n"));
+    Run.Verdict(Cp("верно"));
+    Run.Verdict(Cp("неверно")); // no answer recorded: none shown
+    Run.Select(0);
+    EXPECT_EQ(View.Texts.back(), "Ответ на эту задачу уже был дан.\r\n**Ваш ответ:*\r\n12,5\r\n");
+    Run.Select(1);
+    EXPECT_EQ(View.Texts.back(), "Ответ на эту задачу уже был дан.");
+    EXPECT_EQ(ToUtf8(Run.ItemGiven(0)), "12,5\r\n");
+    EXPECT_EQ(ToUtf8(Run.ItemVerdict(1)), "неверно");
+    EXPECT_TRUE(Run.ItemVerdict(2).empty());
+    const std::vector<TExamItemResult> items = Run.ItemResults();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Code, "A01");
+    EXPECT_TRUE(items[0].Answered);
+    EXPECT_EQ(items[0].Points, 1);
+    EXPECT_EQ(items[1].Points, 0);
+    EXPECT_EQ(items[1].Maximum, 2);
+    EXPECT_FALSE(items[2].Answered);
+    EXPECT_EQ(items[2].Maximum, 3);
 }
 
 } // namespace

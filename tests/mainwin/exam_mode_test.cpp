@@ -1,4 +1,4 @@
-#include "trainer_fixture.h"
+#include "exam_fixture.h"
 
 #include "answer/answer_kind.h"
 #include "answer/qt/feedback_form.h"
@@ -27,25 +27,8 @@
 
 // Exam mode on the real windows over the small exam tree (A01, A02, B01;
 // one minute), with the manual clock.
-class TExamModeTest : public QObject, public TTrainerTestBase {
+class TExamModeTest : public QObject, public TExamFixture {
     Q_OBJECT
-
-    std::vector<TFeedback> Feedback;
-    std::vector<QString> Questions;
-    bool Answer = true;
-    TManualExamClock Clock;
-
-    // What the results window showed when it opened by itself.
-    struct TShownResults {
-        int Opened = 0;
-        std::vector<TExamRow> Rows;
-        std::array<QString, 3> Totals;
-    };
-
-    static TPictureButton* Button(TTrainer& trainer, const char* name) {
-        return trainer.Form.findChild<TPictureButton*>(QString::fromLatin1(name));
-    }
-    static QTabBar* Tabs(TTrainer& trainer) { return trainer.Form.findChild<QTabBar*>(QStringLiteral("TabControl1")); }
 
     // The keys of the commands on show; no two may be alike.
     static QStringList ShownKeys(TTrainer& trainer) {
@@ -59,40 +42,6 @@ class TExamModeTest : public QObject, public TTrainerTestBase {
 
     static void VerifyKeysUnique(const QStringList& keys) {
         QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(), qPrintable(keys.join(QLatin1Char(' '))));
-    }
-
-    void EnterExam(TTrainer& trainer) {
-        trainer.Form.ExamRun().SetClock(Clock);
-        Button(trainer, "ImageA6")->Click();
-    }
-
-    // "Новый экзамен" with "OK" in the start window.
-    void StartExam(TTrainer& trainer) {
-        QTimer::singleShot(0, trainer.Form.ExamStartWindow(), [&] { trainer.Form.ExamStartWindow()->PressOK(); });
-        Button(trainer, "ImageB1")->Click();
-    }
-
-    // The results window is taken as it opens and closed.
-    void WatchResults(TTrainer& trainer, TShownResults& shown) {
-        auto* timer = new QTimer(&trainer.Form);
-        connect(timer, &QTimer::timeout, &trainer.Form, [&trainer, &shown] {
-            TStatForm2* results = trainer.Form.ExamResultsWindow();
-            if (!results->isVisible()) return;
-            ++shown.Opened;
-            shown.Rows = results->Rows();
-            shown.Totals = results->TotalTexts();
-            results->accept();
-        });
-        timer->start(5);
-    }
-
-    // Types the expected value of the shown task (or a wrong one) and answers.
-    void AnswerShown(TTrainer& trainer, bool right) {
-        TTestPanel& panel = trainer.Form.AnswerPanel();
-        QVERIFY(!panel.EntryFields().empty());
-        const TExamTask& task = trainer.Form.ExamList().Tasks[static_cast<std::size_t>(trainer.Form.ExamRun().Current())];
-        QTest::keyClicks(panel.EntryFields()[0], right ? Utf(task.Answers.Answers[0].Value) : QStringLiteral("0"));
-        Button(trainer, "ImageAnswer")->Click();
     }
 
     // "Статистика" while the exam runs, saved at once into folder; meanwhile
@@ -111,25 +60,9 @@ class TExamModeTest : public QObject, public TTrainerTestBase {
     }
 
 private slots:
-    void init() {
-        ClearSettings();
-        Messages.clear();
-        Feedback.clear();
-        Questions.clear();
-        Answer = true;
-        Clock = TManualExamClock();
-        UseCopyOf(QStringLiteral(ORBELIN_EXAM_TEST_DATA "/math"));
-        SetFeedbackSink([this](TFeedback kind) { Feedback.push_back(kind); });
-        ui::SetQuestionSink([this](const QString& text, const QString&) {
-            Questions.push_back(text);
-            return Answer;
-        });
-    }
+    void init() { SetUpExam(); }
 
-    void cleanup() {
-        SetFeedbackSink({});
-        ui::SetQuestionSink({});
-    }
+    void cleanup() { TearDownExam(); }
 
     void examModeReplacesTheTrainingCommands() {
         TTrainer trainer;
@@ -266,7 +199,11 @@ private slots:
         QCOMPARE(trainer.Form.ExamRun().Current(), 0);
         TTestPanel& panel = trainer.Form.AnswerPanel();
         QVERIFY(panel.EntryFields().empty());
-        QCOMPARE(Utf(panel.Model().Text()), QString::fromUtf8("Ответ на эту задачу уже был дан."));
+        // The answer given stays on show, once only.
+        const TExamTask& task = trainer.Form.ExamList().Tasks[0];
+        QCOMPARE(Utf(panel.Model().Text()), QString::fromUtf8("Ответ на эту задачу уже был дан.\r\n**Ваш ответ:*\r\n") +
+                                                Utf(task.Answers.Answers[0].Text) + QLatin1Char(' ') +
+                                                Utf(task.Answers.Answers[0].Value) + QStringLiteral("\r\n"));
         QVERIFY(!Button(trainer, "ImageAnswer")->isEnabled());
         const int topic = trainer.Form.ExamRun().MatchingTopic();
         const int before = trainer.Form.ExamRun().Results()[static_cast<std::size_t>(topic)].Time;

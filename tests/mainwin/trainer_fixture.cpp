@@ -3,13 +3,20 @@
 #include "answer/answer_kind.h"
 #include "answer/answer_model.h"
 #include "answer/answer_verdict.h"
+#include "answer/expected_answer.h"
+#include "answer/qt/test_panel.h"
+#include "platform/error.h"
+#include "widgets/picture_button.h"
 #include "mainwin/events.h"
 #include "platform/qt/qt_text.h"
 #include "widgets/message_box.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -128,4 +135,32 @@ QString WrongValueFor(const TEngineAnswer& answers) {
         if (JudgeAnswer(model, true) == WrongVerdictMessage()) return QString::fromLatin1(candidate);
     }
     return {};
+}
+
+void AnswerTask(TTrainer& trainer, bool right) {
+    TTestPanel& panel = trainer.Form.AnswerPanel();
+    TAnswerModel model = panel.Model();
+    try {
+        EnterExpectedAnswer(model);
+    } catch (const TError&) {
+        // The entries stay as they are.
+    }
+    if (!right && IsTypedKind(model.Kind()))
+        for (std::size_t field = 0; field < model.Input().Entries.size(); ++field) model.SetEntry(field, "1");
+    if (!right && model.Kind() == akSingleChoice)
+        model.Select((model.CorrectOption() + 1) % static_cast<int>(model.Answers().Answers.size()));
+    panel.RestoreInput(model.Input());
+    // The preview, if one opens, is confirmed; the timer goes with this call,
+    // so it never meets a later window.
+    QTimer preview;
+    preview.setSingleShot(true);
+    QObject::connect(&preview, &QTimer::timeout, [] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) window->accept();
+    });
+    preview.start(0);
+    if (model.Kind() == akSingleChoice && model.Input().Selected >= 0)
+        panel.OptionButtons()[static_cast<std::size_t>(model.Input().Selected)]->click();
+    else
+        trainer.Form.findChild<TPictureButton*>(QStringLiteral("ImageAnswer"))->Click();
+    QCoreApplication::processEvents(); // a chosen option's answer is posted
 }

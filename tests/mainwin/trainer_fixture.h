@@ -73,6 +73,11 @@ struct TTrainer {
 // Copies the files below from into to, folders included.
 void CopyTree(const QString& from, const QString& to);
 
+// Answers the task shown, in training or the exam: with the answer its set
+// expects when right, else with a wrong value or option (orders and matches
+// as they stand); a preview of the answer is confirmed.
+void AnswerTask(TTrainer& trainer, bool right);
+
 // A value that the check of a mathematics task with these answers judges
 // wrong in its first field, whatever the seed made of the task.
 QString WrongValueFor(const TEngineAnswer& answers);

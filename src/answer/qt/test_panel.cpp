@@ -187,10 +187,29 @@ void TTestPanel::Build() {
         place->setToolTip(QString::fromUtf8(Model_.Kind() == akOrdering ? "Переставить: Ctrl+↑, Ctrl+↓"
                                                                          : "Выбрать группу: пробел или правая кнопка"));
     }
+    if (kind == akOrdering || kind == akMatching) AddKeysHint();
     for (QWidget* control : Controls_) control->show();
     ShowInput();
     FitToControls();
     setVisible(shown);
+}
+
+// The ways to answer from the keyboard, under the items.
+void TTestPanel::AddKeysHint() {
+    QRect bounds;
+    for (QWidget* control : Controls_) bounds |= control->geometry();
+    auto* hint = new QLabel(QString::fromUtf8(Model_.Kind() == akOrdering
+                                                  ? "С клавиатуры: ↑ ↓ — к соседнему элементу, Ctrl+↑ Ctrl+↓ — переставить его, "
+                                                    "Enter — ответить."
+                                                  : "С клавиатуры: Tab — к следующему элементу, пробел — выбрать группу, "
+                                                    "Enter — ответить."),
+                            this);
+    hint->setObjectName(QStringLiteral("KeysHint"));
+    hint->setFocusPolicy(Qt::NoFocus);
+    hint->setStyleSheet(QStringLiteral("color: rgb(90,90,90)"));
+    hint->adjustSize();
+    hint->move(10, bounds.bottom() + 12);
+    Controls_.push_back(hint);
 }
 
 void TTestPanel::DestroyControls() {

@@ -90,6 +90,7 @@ private:
     void BuildOrdering();
     void BuildMatching();
     void BuildTextOnly();
+    void AddKeysHint();
     void DestroyControls();
     void FitToControls();
     void ShowInArea(QWidget* control);

@@ -4,6 +4,7 @@
 #include "widgets/gradient.h"
 #include "widgets/message_box.h"
 #include "widgets/picture_button.h"
+#include "widgets/recommendation_box.h"
 #include "widgets/pictures.h"
 #include "widgets/settings_names.h"
 #include "widgets/window_state.h"
@@ -12,6 +13,9 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +28,21 @@ using platform::qt::Utf;
 namespace {
 const int kHeaderHeight = 56;
 const int kIndexRole = Qt::UserRole;
+const int kShareWidth = 130, kBarWidth = 44, kBarHeight = 10;
+
+// The share right as a small bar: green from three in four, amber from one
+// in two, red below.
+QIcon ShareBar(const TTopicShare& share) {
+    QPixmap bar(kBarWidth, kBarHeight);
+    bar.fill(QColor(215, 215, 215));
+    QPainter p(&bar);
+    const double right = static_cast<double>(share.Right) / share.Tries;
+    const QColor colour = right >= 0.75 ? QColor(0, 150, 60) : right >= 0.5 ? QColor(230, 160, 20) : QColor(210, 40, 40);
+    p.fillRect(0, 0, static_cast<int>(kBarWidth * right + 0.5), kBarHeight, colour);
+    p.setPen(QColor(150, 150, 150));
+    p.drawRect(0, 0, kBarWidth - 1, kBarHeight - 1);
+    return QIcon(bar);
+}
 
 QPixmap HeaderPicture() {
     QImage picture = ui::GradientPicture(1000, kHeaderHeight, ui::kToolbarGradientStart);
@@ -62,12 +81,31 @@ TSelectTeamForm::TSelectTeamForm(QWidget* parent) : QDialog(parent) {
     TreeMenu = new QTreeWidget(this);
     TreeMenu->setObjectName(QStringLiteral("TreeMenu"));
     TreeMenu->setHeaderHidden(true);
+    TreeMenu->setColumnCount(2);
+    TreeMenu->header()->setStretchLastSection(false);
+    TreeMenu->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TreeMenu->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    TreeMenu->header()->resizeSection(1, kShareWidth);
+    TreeMenu->setIconSize(QSize(kBarWidth, kBarHeight));
     TreeMenu->setPalette(QPalette(QColor(238, 238, 238)));
     TreeMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(238,238,238); border: 1px solid rgb(150,175,205); }"));
     QFont treeFont(QStringLiteral("Liberation Sans"));
     treeFont.setPixelSize(15);
     TreeMenu->setFont(treeFont);
     TreeMenu->installEventFilter(this);
+    Recommendations_ = new TRecommendationBox(this);
+    connect(Recommendations_, &TRecommendationBox::StartFirst, this, [this] {
+        Highlight(Recommended_);
+        Confirm();
+    });
+    Mistakes_ = new QPushButton(this);
+    Mistakes_->setObjectName(QStringLiteral("WorkOnMistakes"));
+    Mistakes_->setToolTip(QString::fromUtf8("Новые задачи тем, решённых неверно, пока каждая не будет решена верно дважды подряд"));
+    Mistakes_->hide();
+    connect(Mistakes_, &QPushButton::clicked, this, [this] {
+        MistakesChosen_ = true;
+        reject();
+    });
     Image2 = new TPictureButton(this, ui::DialogButtonPicture(QStringLiteral("OK")),
                                 ui::DialogButtonPicture(QStringLiteral("OK"), false));
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -130,15 +168,70 @@ void TSelectTeamForm::SaveGeometry() {
     settings.setValue(QStringLiteral("State"), ui::StoredState(*this));
 }
 
-bool TSelectTeamForm::ShowOver(const QWidget&) { return exec() == QDialog::Accepted; }
+bool TSelectTeamForm::ShowOver(const QWidget&) {
+    MistakesChosen_ = false;
+    return exec() == QDialog::Accepted;
+}
+
+void TSelectTeamForm::SetMistakes(int topics) {
+    Mistakes_->setText(QString::fromUtf8("Работа над ошибками (%1)").arg(topics));
+    Mistakes_->adjustSize();
+    Mistakes_->setVisible(topics > 0);
+    LayOut();
+}
 
 void TSelectTeamForm::Highlight(int k) {
-    for (QTreeWidgetItemIterator it(TreeMenu); *it; ++it) {
-        if ((*it)->data(0, kIndexRole).toInt() == k) {
-            TreeMenu->setCurrentItem(*it);
-            return;
+    if (QTreeWidgetItem* item = ItemOf(k)) TreeMenu->setCurrentItem(item);
+}
+
+int TSelectTeamForm::CurrentNode() const {
+    const QTreeWidgetItem* item = TreeMenu->currentItem();
+    return item ? item->data(0, kIndexRole).toInt() : -1;
+}
+
+QTreeWidgetItem* TSelectTeamForm::ItemOf(int k) const {
+    for (QTreeWidgetItemIterator it(TreeMenu); *it; ++it)
+        if ((*it)->data(0, kIndexRole).toInt() == k) return *it;
+    return nullptr;
+}
+
+void TSelectTeamForm::SetShares(const std::vector<TTopicShare>& byNode) {
+    const auto& entries = Catalogue->Entries();
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+        TTopicShare sum;
+        // The node and the nodes below it, up to the next of its level or higher.
+        for (int d = k; d < static_cast<int>(entries.size()) && (d == k || entries[d].Level > entries[k].Level); ++d)
+            if (d < static_cast<int>(byNode.size())) {
+                sum.Right += byNode[static_cast<std::size_t>(d)].Right;
+                sum.Tries += byNode[static_cast<std::size_t>(d)].Tries;
+            }
+        QTreeWidgetItem* item = ItemOf(k);
+        if (!item) continue;
+        if (sum.Tries <= 0) {
+            item->setIcon(1, QIcon());
+            item->setText(1, QString());
+            item->setData(1, Qt::AccessibleTextRole, QString());
+            item->setToolTip(1, QString());
+            continue;
         }
+        const int percent = (sum.Right * 100 + sum.Tries / 2) / sum.Tries;
+        item->setIcon(1, ShareBar(sum));
+        item->setText(1, QStringLiteral("%1 % · %2").arg(percent).arg(sum.Tries));
+        const QString said = QString::fromUtf8("верно %1 из %2, %3 %").arg(sum.Right).arg(sum.Tries).arg(percent);
+        item->setData(1, Qt::AccessibleTextRole, said);
+        item->setToolTip(1, said + QString::fromUtf8(" за последние 30 дней"));
     }
+}
+
+void TSelectTeamForm::SetRecommendations(const QStringList& lines, int firstNode) {
+    Recommended_ = firstNode;
+    Recommendations_->SetLines(firstNode >= 0 ? lines : QStringList());
+    LayOut();
+}
+
+QString TSelectTeamForm::ShareText(int k) const {
+    const QTreeWidgetItem* item = ItemOf(k);
+    return item ? item->data(1, Qt::AccessibleTextRole).toString() : QString();
 }
 
 void TSelectTeamForm::TreeMenuChange() {
@@ -161,11 +254,22 @@ void TSelectTeamForm::done(int result) {
 }
 
 void TSelectTeamForm::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QDialog::resizeEvent(event);
+}
+
+void TSelectTeamForm::LayOut() {
     Image1->setGeometry(0, 0, width(), kHeaderHeight);
-    TreeMenu->setGeometry(10, kHeaderHeight + 8, width() - 20, height() - kHeaderHeight - 8 - 54);
+    int top = kHeaderHeight + 8;
+    if (!Recommendations_->isHidden()) {
+        const int height = Recommendations_->HeightFor(width() - 20);
+        Recommendations_->setGeometry(10, top, width() - 20, height);
+        top += height + 8;
+    }
+    TreeMenu->setGeometry(10, top, width() - 20, std::max(60, height() - top - 54));
     Image2->move(10, height() - Image2->height() - 13);
     Image3->move(width() - Image3->width() - 10, height() - Image3->height() - 13);
-    QDialog::resizeEvent(event);
+    Mistakes_->move((width() - Mistakes_->width()) / 2, Image2->y() + (Image2->height() - Mistakes_->height()) / 2);
 }
 
 bool TSelectTeamForm::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,11 @@
 
 #include "platform/qt/qt_text.h"
 #include "widgets/picture_button.h"
+#include "widgets/recommendation_box.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "stats/st1_file.h"
+#include "stats/qt/exam_score_chart.h"
 #include "stats/qt/stat_chart.h"
 #include "stats/qt/stat_history_chart.h"
 #include "stats/qt/stat_window.h"
@@ -47,11 +49,19 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
 
     Chart_ = new TStatChart(this);
     HistoryChart_ = new TStatHistoryChart(this);
+    ExamChart_ = new TExamScoreChart(this);
+    Recommendations_ = new TRecommendationBox(this);
+    connect(Recommendations_, &TRecommendationBox::StartFirst, this, [this] {
+        if (StartRecommended_) StartRecommended_();
+        accept();
+    });
     connect(Box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TStatForm::AlignChartRows);
     connect(OpenButton_, &TPictureButton::released, this, &TStatForm::Open);
     connect(SaveButton_, &TPictureButton::released, this, &TStatForm::Save);
     SaveProgress_ = new QPushButton(QString::fromUtf8("Сохранить прогресс…"), this);
     LoadProgress_ = new QPushButton(QString::fromUtf8("Загрузить прогресс…"), this);
+    SaveProgress_->setObjectName(QStringLiteral("SaveProgress"));
+    LoadProgress_->setObjectName(QStringLiteral("LoadProgress"));
     for (QPushButton* button : {SaveProgress_, LoadProgress_}) button->hide();
     connect(SaveProgress_, &QPushButton::clicked, this, [this] { RunProgressAction(SaveProgressAction_, false); });
     connect(LoadProgress_, &QPushButton::clicked, this, [this] { RunProgressAction(LoadProgressAction_, true); });
@@ -59,6 +69,14 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TStatForm::SetHistory(const TProgressHistory& history) { HistoryChart_->SetDays(history.Days()); }
+
+void TStatForm::SetRecommendations(const QStringList& lines, std::function<void()> start) {
+    StartRecommended_ = std::move(start);
+    Recommendations_->SetLines(StartRecommended_ ? lines : QStringList());
+    LayOut(LastTop_);
+}
+
+void TStatForm::SetExamHistory(const std::vector<TExamHistoryEntry>& entries) { ExamChart_->SetEntries(entries); }
 
 void TStatForm::SetFileDialog(TFileDialog dialog) { SetStatFileDialog("st1", std::move(dialog)); }
 
@@ -132,6 +150,7 @@ void TStatForm::AddRow(const std::string& label, std::int32_t right, std::int32_
 }
 
 void TStatForm::LayOut(int lastTop) {
+    LastTop_ = lastTop;
     HeadRight_->move(WidestName_ + Templates_[1]->x() + 10, HeadRight_->y());
     HeadWrong_->move(HeadRight_->x() + HeadRight_->width() + 10, HeadWrong_->y());
     for (const auto& labels : RowLabels_) {
@@ -151,8 +170,18 @@ void TStatForm::LayOut(int lastTop) {
 
     // The table's part of the window is laid out as if the charts were not there.
     const int tableWidth = boxWidth + 2 * kBoxLeft;
-    const int historyTop = kBoxTop + boxHeight + 10;
-    HistoryChart_->setGeometry(kBoxLeft, historyTop, tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft, kHistoryHeight);
+    // The days of training and the exams sat share the line under the table,
+    // below what to train next.
+    const int historyWidth = tableWidth + kChartWidth + kChartGap - 2 * kBoxLeft;
+    int historyTop = kBoxTop + boxHeight + 10;
+    if (!Recommendations_->isHidden()) {
+        const int height = Recommendations_->HeightFor(historyWidth);
+        Recommendations_->setGeometry(kBoxLeft, historyTop, historyWidth, height);
+        historyTop += height + 10;
+    }
+    const int examWidth = std::max(kChartWidth, historyWidth * 2 / 5);
+    HistoryChart_->setGeometry(kBoxLeft, historyTop, historyWidth - examWidth - kChartGap, kHistoryHeight);
+    ExamChart_->setGeometry(kBoxLeft + historyWidth - examWidth, historyTop, examWidth, kHistoryHeight);
     const int buttonTop = historyTop + kHistoryHeight + 10;
     // The progress buttons take a row of their own once shown.
     const int progressTop = buttonTop + 28 + 8;

@@ -16,6 +16,9 @@ class TPictureButton;
 class TStatChart;
 class TStatHistoryChart;
 class TProgressHistory;
+class TExamScoreChart;
+class TRecommendationBox;
+struct TExamHistoryEntry;
 
 // The training statistics window: one row per topic with counts, saved to
 // and opened from ".st1" files, with a chart of the rows beside the table and
@@ -40,6 +43,12 @@ public:
     void Fill(const TTopicCounters& counters, const std::vector<std::string>& labels);
     // The verdicts per day for the chart over time.
     void SetHistory(const TProgressHistory& history);
+    // "Рекомендуем потренировать" over the charts; its key runs start and
+    // closes the window. No lines: none shown.
+    void SetRecommendations(const QStringList& lines, std::function<void()> start);
+    TRecommendationBox* Recommendations() const { return Recommendations_; }
+    // The scores of the exams sat, oldest first, for their chart.
+    void SetExamHistory(const std::vector<TExamHistoryEntry>& entries);
 
     void Reset();
     // Ignored when the window holds 100 rows; the last row lays it out.
@@ -77,11 +86,15 @@ private:
     TPictureButton* CloseButton_;
     TStatChart* Chart_;
     TStatHistoryChart* HistoryChart_;
+    TExamScoreChart* ExamChart_;
+    TRecommendationBox* Recommendations_;
     QPushButton* SaveProgress_;
     QPushButton* LoadProgress_;
     std::function<void()> SaveProgressAction_, LoadProgressAction_;
     TTopicCounters* Shown_ = nullptr; // the counters of ShowTraining while it runs
     std::vector<std::string> ShownLabels_;
+    std::function<void()> StartRecommended_;
+    int LastTop_ = 200;
     std::vector<TStatRow> Rows_;
     std::vector<std::array<QLabel*, 4>> RowLabels_;
     int WidestName_ = 260;

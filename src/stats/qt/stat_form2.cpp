@@ -9,6 +9,7 @@
 #include "widgets/picture_button.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <algorithm>
@@ -21,6 +22,7 @@ const QColor kHeadColor(0, 0, 255);
 constexpr int kBoxLeft = 14, kBoxTop = 32;
 constexpr int kButtonWidth = 115;
 constexpr int kChartWidth = 320, kChartGap = 12;
+constexpr int kChartLeast = 170;
 
 using platform::qt::Utf;
 
@@ -47,6 +49,20 @@ TStatForm2::TStatForm2(QWidget* parent) : QDialog(parent) {
         TotalValues_[i] = StatLabel(BoxContent_, "0", 0, 0, Qt::black);
     }
     Chart_ = new TExamChart(this);
+    Score_ = new QLabel(this);
+    Score_->setObjectName(QStringLiteral("ExamScore"));
+    Score_->setWordWrap(true);
+    Score_->setTextFormat(Qt::RichText);
+    Score_->setFont(QFont("Arial", 10));
+    Score_->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(190,190,190); padding: 6px; }"));
+    Score_->hide();
+    Review_ = new QPushButton(QString::fromUtf8("&Разбор заданий"), this);
+    Review_->setObjectName(QStringLiteral("ExamReview"));
+    Review_->setToolTip(QString::fromUtf8("Каждое задание с вашим ответом, правильным ответом и решением"));
+    Review_->hide();
+    connect(Review_, &QPushButton::clicked, this, [this] {
+        if (ReviewAction_) ReviewAction_();
+    });
     connect(Parts_.Open, &TPictureButton::released, this, &TStatForm2::Open);
     connect(Parts_.Save, &TPictureButton::released, this, &TStatForm2::Save);
     Reset();
@@ -88,6 +104,32 @@ void TStatForm2::Fill(const std::vector<TStatStruct2>& results, const std::vecto
         Parts_.Save->setEnabled(true);
     }
 }
+
+void TStatForm2::SetScore(const std::vector<std::string>& lines) {
+    ScoreLines_.clear();
+    for (const std::string& line : lines) ScoreLines_ << Utf(line);
+    // The total and the grade stand out; the unanswered tasks close the list.
+    QString html;
+    for (qsizetype k = 0; k < ScoreLines_.size(); ++k) {
+        const QString line = ScoreLines_[k].toHtmlEscaped();
+        const qsizetype fromEnd = ScoreLines_.size() - k;
+        html += fromEnd == 3 ? QStringLiteral("<p style='margin-top:4px'><b>%1</b></p>").arg(line)
+                : fromEnd == 2 ? QStringLiteral("<p><b><span style='font-size:14pt; color:navy'>%1</span></b></p>").arg(line)
+                               : QStringLiteral("<p>%1</p>").arg(line);
+    }
+    Score_->setText(html);
+    Score_->setAccessibleName(ScoreLines_.join(QStringLiteral("; ")));
+    Score_->setVisible(!ScoreLines_.isEmpty());
+    // With no rows the next reset or row lays the window out.
+    if (!Rows_.empty()) LayOut(RowLabels_.back()[0]->y(), RowLabels_.back()[0]->height());
+}
+
+void TStatForm2::SetReviewAction(std::function<void()> review) {
+    ReviewAction_ = std::move(review);
+    Review_->setVisible(ReviewAction_ != nullptr);
+}
+
+QStringList TStatForm2::ScoreTexts() const { return Score_->isHidden() ? QStringList() : ScoreLines_; }
 
 void TStatForm2::Reset() {
     Parts_.Save->setEnabled(false);
@@ -166,15 +208,21 @@ void TStatForm2::LayOut(int lastTop, int lastHeight) {
         TotalValues_[i]->show();
     }
     BoxContent_->setMinimumSize(HeadPoints_->x() + HeadPoints_->width() + 10, totalsTop + TotalCaptions_[0]->height() + 8);
-    Chart_->setGeometry(kBoxLeft + boxWidth + kChartGap, kBoxTop, kChartWidth, boxHeight);
+    // The score stands above the chart; the chart keeps room enough for its bars.
+    const int chartLeft = kBoxLeft + boxWidth + kChartGap;
+    const int scoreHeight = Score_->isHidden() ? 0 : Score_->heightForWidth(kChartWidth) + kChartGap;
+    if (scoreHeight > 0) Score_->setGeometry(chartLeft, kBoxTop, kChartWidth, scoreHeight - kChartGap);
+    const int chartHeight = std::max(kChartLeast, boxHeight - scoreHeight);
+    Chart_->setGeometry(chartLeft, kBoxTop + scoreHeight, kChartWidth, chartHeight);
     Chart_->SetRows(ChartRows_);
 
     // The table's part of the window is laid out as if the chart were not there.
     const int tableWidth = boxWidth + 40;
-    const int windowHeight = boxHeight + 110;
+    const int windowHeight = std::max(boxHeight, scoreHeight + chartHeight) + 110;
     setFixedSize(tableWidth + kChartWidth + kChartGap, windowHeight);
     const int buttonTop = windowHeight - kButtonWidth / 2 - 12;
     PlaceStatButtons(Parts_, kBoxLeft, boxWidth, tableWidth, buttonTop);
+    Review_->setGeometry(chartLeft, buttonTop, kChartWidth, Parts_.Open->height());
     if (isVisible()) KeepStatWindowOnScreen(this);
 }
 
@@ -190,7 +238,11 @@ void TStatForm2::Save() {
 void TStatForm2::Open() {
     const QString name = AskStatFileName(this, false, "st2");
     if (name.isEmpty()) return;
-    OpenStatWindowFile(this, [this] { Reset(); }, [&] {
+    OpenStatWindowFile(this, [this] {
+        SetScore({});
+        SetReviewAction({});
+        Reset();
+    }, [&] {
         const TExamFileContents contents = OpenExamFile(name.toStdString(), ReadExamKey());
         for (std::size_t r = 0; r < contents.Rows.size(); ++r) {
             const TExamRow& row = contents.Rows[r];

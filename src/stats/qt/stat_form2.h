@@ -4,12 +4,14 @@
 #include "stats/qt/stat_window.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 // The exam results window: one row per answered topic with its verdict,
@@ -33,6 +35,14 @@ public:
     // Lists them without showing the window; the list counts as not saved.
     void Fill(const std::vector<TStatStruct2>& results, const std::vector<std::string>& labels,
               const std::vector<int>& points);
+
+    // The score as the exam reports it (ScoreLines), beside the rows; none hides it.
+    // A file opened shows no score: it keeps no maximum.
+    void SetScore(const std::vector<std::string>& lines);
+    QStringList ScoreTexts() const;
+    // "Разбор заданий" beside the score opens the review; none hides it.
+    void SetReviewAction(std::function<void()> review);
+    QPushButton* ReviewButton() const { return Review_; }
 
     void Reset();
     // Ignored at 100 rows; the last row lays the window out. available is
@@ -68,6 +78,10 @@ private:
     std::array<QLabel*, 3> TotalValues_{};
     TStatWindowParts Parts_;
     TExamChart* Chart_;
+    QLabel* Score_;
+    QPushButton* Review_;
+    std::function<void()> ReviewAction_;
+    QStringList ScoreLines_;
     std::vector<TExamRow> Rows_;
     std::vector<TExamChartRow> ChartRows_;
     std::vector<std::array<QLabel*, 5>> RowLabels_;
