@@ -31,11 +31,6 @@ bool TExamHistoryStore::Add(int points, int maximum, int grade) {
     return Write();
 }
 
-bool TExamHistoryStore::Replace(std::vector<TExamHistoryEntry> entries) {
-    Entries_ = std::move(entries);
-    return Write();
-}
-
 bool TExamHistoryStore::Write() const {
     if (!QDir().mkpath(Folder_)) return false;
     QSaveFile file(Path());

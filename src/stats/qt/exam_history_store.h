@@ -16,8 +16,6 @@ public:
     QString Load();
     // Keeps the score of an exam ended now; false when the file could not be written.
     bool Add(int points, int maximum, int grade);
-    // Keeps these entries instead; false when the file could not be written.
-    bool Replace(std::vector<TExamHistoryEntry> entries);
 
     const std::vector<TExamHistoryEntry>& Entries() const { return Entries_; }
     QString Path() const;
