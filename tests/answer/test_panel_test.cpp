@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(Panel->EssayFields()[0]->toPlainText(), QStringLiteral("First line\nsecond"));
     }
 
+    // The count under the essay follows the typing and survives a rebuild.
+    void essayCountsItsWords() {
+        Panel->SetTask(Records({{"Сочинение:", ""}}), akUnchecked);
+        QCOMPARE(Panel->WordCounts().size(), std::size_t(1));
+        QLabel* count = Panel->WordCounts()[0];
+        QPlainTextEdit* essay = Panel->EssayFields()[0];
+        QCOMPARE(count->text(), QStringLiteral("Слов: 0 (нужно не менее 150)"));
+        QVERIFY(count->geometry().top() > essay->geometry().bottom());
+        // Key clicks take Latin letters only; Cyrillic comes in as pasted.
+        essay->insertPlainText(QStringLiteral("Кто-то написал 150 слов — "));
+        QCOMPARE(count->text(), QStringLiteral("Слов: 3 (нужно не менее 150)"));
+        QTest::keyClick(essay, Qt::Key_Return);
+        QTest::keyClicks(essay, QStringLiteral("or not-"));
+        QCOMPARE(count->text(), QStringLiteral("Слов: 5 (нужно не менее 150)"));
+        QTest::keyClick(essay, Qt::Key_Backspace);
+        QTest::keyClicks(essay, QStringLiteral(" 7"));
+        QCOMPARE(count->text(), QStringLiteral("Слов: 5 (нужно не менее 150)"));
+        essay->setPlainText(QStringLiteral("слово ").repeated(150));
+        QCOMPARE(count->text(), QStringLiteral("Слов: 150 (нужно не менее 150)"));
+        Panel->SetFontSize(20);
+        QCOMPARE(Panel->WordCounts()[0]->text(), QStringLiteral("Слов: 150 (нужно не менее 150)"));
+        QVERIFY(Panel->WordCounts()[0]->isVisible());
+        Panel->SetTask(Records({{"x =", "2"}}), akValues);
+        QVERIFY(Panel->WordCounts().empty());
+    }
+
     // The arrow keys move the choice without submitting it; Enter submits.
     void choicesByKeys() {
         Area->activateWindow();

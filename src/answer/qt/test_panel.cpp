@@ -1,6 +1,7 @@
 #include "answer/qt/test_panel.h"
 
 #include "answer/answer_verdict.h"
+#include "answer/essay_words.h"
 #include "answer/qt/picture_control.h"
 #include "platform/error.h"
 #include "platform/qt/qt_text.h"
@@ -40,6 +41,15 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 // An essay field: some lines high.
 constexpr int kEssayLines = 8;
+
+// Grey until the essay is long enough, then green.
+void ShowWordCount(QLabel* label, const std::string& text) {
+    const std::size_t words = CountEssayWords(text);
+    label->setText(QString::fromUtf8("Слов: %1 (нужно не менее %2)").arg(words).arg(kEssayMinWords));
+    label->setStyleSheet(words >= kEssayMinWords ? QStringLiteral("color: rgb(0,110,0)")
+                                                  : QStringLiteral("color: rgb(90,90,90)"));
+    label->adjustSize();
+}
 
 // An ordering item: outlined, the rendering 4 pixels in.
 QImage OutlinedItem(const QImage& rendering, int width) {
@@ -217,6 +227,7 @@ void TTestPanel::DestroyControls() {
     Controls_.clear();
     Entries_.clear();
     Essays_.clear();
+    WordCounts_.clear();
     Buttons_.clear();
     OptionPictures_.clear();
     OptionImages_.clear();
@@ -289,6 +300,9 @@ void TTestPanel::BuildEntries() {
             // An essay is written under its prompt, across the answer area.
             field->setGeometry(10, y + h + 5, std::max(areaWidth - 30, FontSize_ * 300 / 14),
                                lineHeight * kEssayLines + 10);
+            QLabel* count = WordCounts_.back();
+            count->move(10, field->geometry().bottom() + 4);
+            Controls_.push_back(count);
         } else {
             // At a large size a field keeps within the answer area.
             const int fieldHeight = std::max(static_cast<int>(h * 0.6), lineHeight + 8);
@@ -323,13 +337,20 @@ QWidget* TTestPanel::MakeEssayField(std::size_t i, const QFont& font) {
     field->setFont(font);
     field->setTabChangesFocus(true);
     field->setStyleSheet("QPlainTextEdit { color: black; background: white; }");
-    connect(field, &QPlainTextEdit::textChanged, this,
-            [this, i, field] { Model_.SetEntry(i, TypedText(field->toPlainText())); });
+    auto* count = new QLabel(this);
+    count->setObjectName(QStringLiteral("WordCount"));
+    count->setFocusPolicy(Qt::NoFocus);
+    ShowWordCount(count, {});
+    connect(field, &QPlainTextEdit::textChanged, this, [this, i, field, count] {
+        Model_.SetEntry(i, TypedText(field->toPlainText()));
+        ShowWordCount(count, Model_.Input().Entries[i]);
+    });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, [this, field] {
         if (field->hasFocus()) ShowInArea(field);
     });
     field->installEventFilter(this);
     Essays_.push_back(field);
+    WordCounts_.push_back(count);
     return field;
 }
 

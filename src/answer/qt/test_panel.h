@@ -58,6 +58,8 @@ public:
     const std::vector<QLineEdit*>& EntryFields() const { return Entries_; }
     // Kind 3 (essays): multi-line fields instead of the value fields.
     const std::vector<QPlainTextEdit*>& EssayFields() const { return Essays_; }
+    // Under each essay field, its words as the learner types.
+    const std::vector<QLabel*>& WordCounts() const { return WordCounts_; }
     const std::vector<QAbstractButton*>& OptionButtons() const { return Buttons_; }
     const std::vector<TPictureControl*>& OptionPictures() const { return OptionPictures_; }
     TPictureControl* PlaceControl(std::size_t place) const { return Places_.at(place); }
@@ -125,6 +127,7 @@ private:
     std::vector<QWidget*> Controls_; // everything built, destroyed by Clear
     std::vector<QLineEdit*> Entries_;
     std::vector<QPlainTextEdit*> Essays_;
+    std::vector<QLabel*> WordCounts_;
     std::vector<QAbstractButton*> Buttons_;
     std::vector<TPictureControl*> OptionPictures_;
     std::vector<std::pair<QImage, QImage>> OptionImages_; // normal, highlighted
