@@ -255,8 +255,11 @@ TEST(Elements, MissingPictureIsReportedOnceAndStaysEmpty) {
 }
 
 // A data tree with one PNG header of the given size in its Picture folder.
+// A data tree of its own for each test: the tests run side by side as
+// processes, and one tree shared by them would be rewritten under another.
 struct TPictureTree {
-    std::string Dir = ::testing::TempDir() + "formula_pictures";
+    std::string Dir = ::testing::TempDir() + "formula_pictures-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
     TPictureTree(int w, int h) {
         std::filesystem::create_directories(Dir + "/Picture");
         std::string png = "\x89PNG\r\n\x1a\n";
@@ -266,7 +269,11 @@ struct TPictureTree {
         std::ofstream(Dir + "/Picture/pic one.png", std::ios::binary) << png;
         platform::SetDataDirectory(Dir);
     }
-    ~TPictureTree() { platform::SetDataDirectory("."); }
+    ~TPictureTree() {
+        platform::SetDataDirectory(".");
+        std::error_code ec;
+        std::filesystem::remove_all(Dir, ec);
+    }
 };
 
 TEST(Elements, PictureScalesWithTheFormulaSizeAndIsFoundByPoint) {
