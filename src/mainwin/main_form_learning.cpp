@@ -4,9 +4,9 @@
 
 #include "catalogue/qt/select_team_form.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
-#include "stats/progress_bundle.h"
 #include "stats/qt/exam_history_store.h"
 #include "stats/qt/stat_form.h"
 #include "stats/recommendation.h"
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -60,9 +59,8 @@ void TMainForm::KeepLastTopic() {
     const int node = SelectTeamForm ? SelectTeamForm->CurrentNode() : -1;
     if (node < 0) return;
     QDir().mkpath(QFileInfo(LastTopicPath()).path());
-    QSaveFile file(LastTopicPath());
     const QByteArray heading = Utf(SelectTeamForm->TopicCode(node)).toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(heading) == heading.size()) file.commit();
+    platform::WriteHostFileAtomically(QFile::encodeName(LastTopicPath()).toStdString(), heading.toStdString());
 }
 
 int TMainForm::LastTopicNode() const {
@@ -142,9 +140,7 @@ void TMainForm::CountMistake(bool right) {
     if (TopicIndex_ < 0 || TopicIndex_ >= static_cast<int>(TopicCodes().size())) return;
     Mistakes_.Count(TopicCodes()[static_cast<std::size_t>(TopicIndex_)], GrammarFile_, right, TaskNumber_);
     QDir().mkpath(QFileInfo(MistakesPath()).path());
-    QSaveFile file(MistakesPath());
-    const std::string text = Mistakes_.Encode();
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0) file.commit();
+    platform::WriteHostFileAtomically(QFile::encodeName(MistakesPath()).toStdString(), Mistakes_.Encode());
     if (!MistakesMode_ || !Mistakes_.Empty()) return;
     MistakesMode_ = false;
     LabelStatus->setText(QString::fromUtf8("Работа над ошибками закончена: каждая тема решена верно дважды подряд."));

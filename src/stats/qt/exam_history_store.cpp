@@ -1,9 +1,10 @@
 #include "stats/qt/exam_history_store.h"
 
+#include "platform/files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 TExamHistoryStore::TExamHistoryStore(const QString& subject)
@@ -33,8 +34,5 @@ bool TExamHistoryStore::Add(int points, int maximum, int grade) {
 
 bool TExamHistoryStore::Write() const {
     if (!QDir().mkpath(Folder_)) return false;
-    QSaveFile file(Path());
-    const std::string text = EncodeExamHistory(Entries_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0) return false;
-    return file.commit();
+    return platform::WriteHostFileAtomically(QFile::encodeName(Path()).toStdString(), EncodeExamHistory(Entries_));
 }
