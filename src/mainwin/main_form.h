@@ -287,6 +287,8 @@ private:
     // Tab runs from the toolbar through the answer controls to the answer button.
     void OrderAnswerTabs();
     // The counters and their history between runs (stats/progress_store.h).
+    // "math" or "russian": the subject in the user's files and for the class.
+    const char* SubjectName() const;
     void LoadProgress();
     void ShowDamagedProgress(const TProgressStore::TLoadReport& report);
     void SaveProgress();

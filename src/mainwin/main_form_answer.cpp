@@ -120,11 +120,13 @@ std::vector<std::string> TMainForm::TopicCodes() const {
     return codes;
 }
 
+const char* TMainForm::SubjectName() const { return IsMathematicsEdition(VersionText_) ? "math" : "russian"; }
+
 // One file per subject, so the two editions keep their own counts.
 void TMainForm::LoadProgress() {
     if (!SelectTeamForm) return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const char* subject = IsMathematicsEdition(VersionText_) ? "math" : "russian";
+    const char* subject = SubjectName();
     Progress = std::make_unique<TProgressStore>(QFile::encodeName(folder).toStdString(), subject);
     const TProgressStore::TLoadReport report = Progress->Load(TopicCodes(), TopicCounters);
     if (!report.SetAside.empty()) ShowDamagedProgress(report);

@@ -36,7 +36,7 @@ void TMainForm::VerdictTaken(const TAnswerModel& model, TOutcome outcome) {
     if (ExamMode() && !Exam_.InProgress()) return;
     TClassVerdict verdict;
     verdict.Id = NewVerdictId();
-    verdict.Edition = IsMathematicsEdition(VersionText_) ? "math" : "russian";
+    verdict.Edition = SubjectName();
     verdict.Grammar = GrammarFile_;
     verdict.Kind = model.Kind();
     verdict.Right = right;

@@ -51,7 +51,7 @@ std::vector<TTopicShare> TMainForm::RecentShares() const {
 
 QString TMainForm::LastTopicPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/%1-last-topic.txt").arg(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+           QStringLiteral("/%1-last-topic.txt").arg(QString::fromLatin1(SubjectName()));
 }
 
 // The node confirmed last, by its heading, so a catalogue that changes keeps it.
@@ -126,7 +126,7 @@ QStringList TMainForm::RecommendedTopics(int& firstNode) const {
 
 QString TMainForm::MistakesPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/%1-mistakes.txt").arg(QString::fromLatin1(IsMathematicsEdition(VersionText_) ? "math" : "russian"));
+           QStringLiteral("/%1-mistakes.txt").arg(QString::fromLatin1(SubjectName()));
 }
 
 void TMainForm::LoadMistakes() {
